@@ -1,0 +1,127 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ActionManager::~ActionManager() {
+    for (Entry& e : m_entries) {
+        if (!e.removed && e.action) e.action->stop();
+    }
+}
+
+void ActionManager::addAction(Action* action, Node* target) {
+    if (!action || !target) return;
+    Entry e;
+    e.action = action;
+    e.target = target;
+    m_entries.push_back(std::move(e));
+    m_byTarget[target].push_back(m_entries.size() - 1);
+    action->startWithTarget(target);
+}
+
+void ActionManager::markRemoved(size_t index) {
+    Entry& e = m_entries[index];
+    if (e.removed) return;
+    e.removed = true;
+    auto it = m_byTarget.find(e.target);
+    if (it != m_byTarget.end()) {
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), index), list.end());
+        if (list.empty()) m_byTarget.erase(it);
+    }
+    Ptr<Action> action = e.action;  // stop() may drop the last outside reference
+    action->stop();
+    m_needsCompact = true;
+    if (!m_ticking) compact();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!m_entries[i].removed && m_entries[i].action.get() == action) {
+            markRemoved(i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    auto it = m_byTarget.find(target);
+    if (it == m_byTarget.end()) return;
+    std::vector<size_t> indices = it->second;
+    for (size_t i : indices) markRemoved(i);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    auto it = m_byTarget.find(target);
+    if (it == m_byTarget.end()) return;
+    for (size_t i : it->second) {
+        if (m_entries[i].action->getTag() == tag) {
+            markRemoved(i);
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    auto it = m_byTarget.find(target);
+    if (it == m_byTarget.end()) return nullptr;
+    for (size_t i : it->second) {
+        if (m_entries[i].action->getTag() == tag) return m_entries[i].action.get();
+    }
+    return nullptr;
+}
+
+int ActionManager::runningActionCount(const Node* target) const {
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+size_t ActionManager::totalActionCount() const {
+    size_t n = 0;
+    for (const Entry& e : m_entries) n += e.removed ? 0 : 1;
+    return n;
+}
+
+void ActionManager::compact() {
+    if (!m_needsCompact) return;
+    std::vector<Entry> kept;
+    kept.reserve(m_entries.size());
+    for (Entry& e : m_entries) {
+        if (!e.removed) kept.push_back(std::move(e));
+    }
+    // Releasing the removed actions may run destructors that touch us again.
+    std::vector<Entry> dropped;
+    dropped.swap(m_entries);
+    m_entries.swap(kept);
+    m_byTarget.clear();
+    for (size_t i = 0; i < m_entries.size(); ++i) m_byTarget[m_entries[i].target].push_back(i);
+    m_needsCompact = false;
+    m_ticking = true;  // defer any compaction triggered while dropping
+    dropped.clear();
+    m_ticking = false;
+    if (m_needsCompact) compact();
+}
+
+void ActionManager::tick(float dt) {
+    if (m_paused) return;
+    m_ticking = true;
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (m_entries[i].removed) continue;
+        Node* target = m_entries[i].target;
+        if (!target->isActive()) continue;
+        Ptr<Node> holdTarget(target);
+        Ptr<Action> action = m_entries[i].action;
+        action->step(dt);
+        if (!m_entries[i].removed && action->isDone()) markRemoved(i);
+    }
+    m_ticking = false;
+    compact();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Decoded RGBA8 pixels, top row first. An image may carry only a size (no
+// pixels) where a backend draws nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, bool withPixels = true);
+
+    // Decodes PNG, WebP or JPEG bytes. False (and an empty image) on failure.
+    bool decode(const uint8_t* data, size_t size);
+    bool decodeFile(const std::string& path);
+    // Writes the pixels as a PNG file.
+    bool savePng(const std::string& path) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_width <= 0 || m_height <= 0; }
+    bool hasPixels() const { return !m_pixels.empty(); }
+    std::vector<uint8_t>& pixels() { return m_pixels; }
+    const std::vector<uint8_t>& pixels() const { return m_pixels; }
+    // One pixel packed as 0xRRGGBBAA; 0 outside the image or without pixels.
+    uint32_t pixelAt(int x, int y) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint8_t> m_pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// Scenario builders shared by tests and benchmarks.
