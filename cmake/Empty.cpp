@@ -1,0 +1,1 @@
+// Keeps a game library with no sources yet a valid target.
