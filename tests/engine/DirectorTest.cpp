@@ -1,0 +1,103 @@
+// Scene changes: hook order with and without a fade, the frozen outgoing
+// scene, replaces queued behind a running transition, and end().
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Transition.h"
+#include "engine/runtime/View.h"
+#include "tests/support/Recorder.h"
+
+using namespace engine;
+using testing_support::entriesWith;
+using testing_support::Journal;
+using testing_support::RecordingLayer;
+using testing_support::recordingScene;
+
+namespace {
+
+struct DirectorTest : ::testing::Test {
+    Journal journal;  // outlives the driver: layers write to it as they die
+    HeadlessDriver driver;
+};
+
+TEST_F(DirectorTest, PlainReplaceRunsNewEnterThenFinishThenOldExitAndReleasesTheOld) {
+    driver.runScene(recordingScene(&journal, "a"));
+    journal.clear();
+    driver.director().replaceScene(recordingScene(&journal, "b"));
+    driver.step(1);
+    EXPECT_EQ(journal, (Journal{"b.enter", "b.enterDone", "a.exit", "a.destroyed"}));
+}
+
+TEST_F(DirectorTest, FadeFreezesTheOutgoingSceneAndDelaysTheFinishHook) {
+    RecordingLayer* a = nullptr;
+    driver.runScene(recordingScene(&journal, "a", &a));
+    int aTicks = 0;
+    a->schedule("tick", [&](float) { ++aTicks; });
+    driver.step(2);
+    ASSERT_EQ(aTicks, 2);
+    journal.clear();
+
+    driver.director().replaceScene(FadeTransition::create(0.5f, recordingScene(&journal, "b")));
+    driver.step(1);
+    EXPECT_EQ(journal, (Journal{"b.enter"}));
+    const int frozenAt = aTicks;
+
+    // Touches go to neither scene during the fade.
+    driver.tap(Vec2{320.f, 568.f});
+    driver.stepSeconds(0.4f);
+    EXPECT_EQ(aTicks, frozenAt);
+    EXPECT_TRUE(entriesWith(journal, "a.began").empty());
+    EXPECT_TRUE(entriesWith(journal, "b.began").empty());
+    EXPECT_TRUE(driver.director().isInTransition());
+
+    driver.stepSeconds(0.2f);
+    EXPECT_FALSE(driver.director().isInTransition());
+    EXPECT_EQ(journal, (Journal{"b.enter", "b.enterDone", "a.exit", "a.destroyed"}));
+
+    driver.tap(Vec2{320.f, 568.f});
+    EXPECT_EQ(entriesWith(journal, "b.began").size(), 1u);
+}
+
+TEST_F(DirectorTest, ReplaceDuringAFadeIsCarriedOutWhenItEnds) {
+    driver.runScene(recordingScene(&journal, "a"));
+    driver.director().replaceScene(FadeTransition::create(0.2f, recordingScene(&journal, "b")));
+    driver.step(2);
+    driver.director().replaceScene(recordingScene(&journal, "c"));
+    driver.stepSeconds(0.5f);
+    EXPECT_EQ(entriesWith(journal, "c."), (Journal{"c.enter", "c.enterDone"}));
+    EXPECT_EQ(entriesWith(journal, "b."), (Journal{"b.enter", "b.enterDone", "b.exit", "b.destroyed"}));
+    EXPECT_EQ(entriesWith(journal, "a.exit").size(), 1u);
+}
+
+TEST_F(DirectorTest, EndRunsExitOnceAfterTheCurrentFrame) {
+    RecordingLayer* a = nullptr;
+    driver.runScene(recordingScene(&journal, "a", &a));
+    a->schedule("quit", [&](float) { driver.director().end(); });
+    journal.clear();
+    driver.step(3);
+    EXPECT_TRUE(driver.director().hasEnded());
+    EXPECT_EQ(journal, (Journal{"a.exit", "a.destroyed"}));
+}
+
+TEST_F(DirectorTest, ViewFitsTheDesignAreaWithOneScale) {
+    struct Case {
+        Size frame;
+        float scale;
+    };
+    const Case cases[] = {{{640.f, 1136.f}, 1.f}, {{1280.f, 2272.f}, 2.f}, {{1080.f, 1136.f}, 1.f}, {{320.f, 1136.f}, 0.5f}};
+    for (const auto& c : cases) {
+        View* view = View::create("Kesh");
+        view->setFrameSize(c.frame);
+        view->setDesignResolutionSize(640.f, 1136.f, ResolutionPolicy::ShowAll);
+        EXPECT_FLOAT_EQ(view->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(view->getScaleY(), c.scale);
+        const Vec2 centre = view->pixelsToDesign(Vec2{c.frame.width / 2.f, c.frame.height / 2.f});
+        EXPECT_NEAR(centre.x, 320.f, 1e-3);
+        EXPECT_NEAR(centre.y, 568.f, 1e-3);
+    }
+    EXPECT_FLOAT_EQ(driver.director().getView()->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(driver.director().getVisibleSize().width, 640.f);
+}
+
+}  // namespace

@@ -1,1 +1,0 @@
-// Scenario builders shared by tests and benchmarks.
