@@ -89,6 +89,9 @@ public:
 
     // The last finished frame as RGBA; false where the backend keeps no pixels.
     virtual bool readPixels(Image& out);
+    // Window backends keep a copy of each finished frame only when asked
+    // (screenshots); off-screen ones always can.
+    virtual void keepLastFrame(bool on) {}
     // Renders a line of text with a TTF font (path) at a pixel size. A backend
     // without fonts answers with an image of the estimated size and no pixels.
     virtual bool renderText(const std::string& fontPath, float size, const std::string& text, Image& out);

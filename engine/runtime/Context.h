@@ -45,6 +45,7 @@ public:
     AnimationCache& animations() { return *m_animations; }
     FontCache& fonts() { return *m_fonts; }
     SettingsStore& settings();  // opened lazily under the writable path
+    bool hasOpenSettings() const { return m_settings != nullptr; }
     AudioEngine& audio() { return *m_audio; }
     HostBridge& bridge() { return *m_bridge; }
 

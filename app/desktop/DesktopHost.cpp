@@ -1,0 +1,223 @@
+#include "app/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Image.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/View.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/SettingsStore.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDesignWidth = 640.f;
+constexpr float kDesignHeight = 1136.f;
+// A long stall (or a return from the background) counts as this much time.
+constexpr double kMaxFrameTime = 0.25;
+
+bool parseCount(const char* text, long& out) {
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || n < 0) return false;
+    out = n;
+    return true;
+}
+
+// Most of the screen's height at the design aspect.
+Size firstWindowSize() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDesignWidth * 0.75f, kDesignHeight * 0.75f};
+    float h = static_cast<float>(usable.h) * 0.9f;
+    float w = h * kDesignWidth / kDesignHeight;
+    if (w > usable.w * 0.9f) {
+        w = static_cast<float>(usable.w) * 0.9f;
+        h = w * kDesignHeight / kDesignWidth;
+    }
+    return {std::floor(w), std::floor(h)};
+}
+
+// The assets folder: the option, else "assets" beside the program.
+std::string defaultAssets(const char* argv0) {
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) return (exe.parent_path() / "assets").string();
+    return std::filesystem::path(argv0 ? argv0 : ".").parent_path().append("assets").string();
+}
+
+// SDL falls back to drivers that show nothing when no display is reachable;
+// those count as no display unless someone asked for them by name.
+bool hasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (SDL_GetNumVideoDisplays() < 1 || (invisible && !(asked && *asked))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* DesktopHost::usage() {
+    return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n";
+}
+
+bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n)) return false;
+            if (!parseCount(n.c_str(), out.frames)) {
+                error = "--frames needs a whole number, not " + n;
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--assets") {
+            if (!value(out.assetsDir)) return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (out.assetsDir.empty()) out.assetsDir = defaultAssets(argc > 0 ? argv[0] : nullptr);
+    return true;
+}
+
+int DesktopHost::run(Application& app, const HostOptions& o) {
+    BackendKind kind = BackendKind::Window;
+    Size size{kDesignWidth, kDesignHeight};
+    if (o.headless) {
+        kind = o.screenshot.empty() ? BackendKind::Headless : BackendKind::Software;
+    } else {
+        if (!hasDisplay()) {
+            std::fprintf(stderr, "kesh: no display available; run with --headless\n");
+            return 1;
+        }
+        size = firstWindowSize();
+    }
+
+    Context::install(std::make_unique<Context>(makeBackend(kind, size)));
+    Context& ctx = Context::current();
+    if (!o.assetsDir.empty()) ctx.files().addSearchRoot(o.assetsDir, true);
+    if (!o.dataDir.empty() && !ctx.files().setWritablePath(o.dataDir))
+        log("Host: cannot create the data folder %s", o.dataDir.c_str());
+
+    app.setUpContextAttributes();
+    if (!app.didFinishLaunching()) {
+        log("Host: the application did not start");
+        Context::install(nullptr);
+        if (!o.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    Director& director = ctx.director();
+    if (!director.getView()) {
+        View* view = View::create("Kesh");
+        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ShowAll);
+        director.setView(view);
+    }
+
+    const bool fixedStep = o.headless;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    long played = 0;
+    bool quit = false;
+    bool background = false;
+    std::vector<InputEvent> events;
+    while (!quit && !director.hasEnded() && (o.frames < 0 || played < o.frames)) {
+        events.clear();
+        ctx.backend().pollEvents(events);
+        for (const InputEvent& e : events) {
+            switch (e.kind) {
+                case InputKind::Quit: quit = true; break;
+                case InputKind::Background:
+                    if (!background) app.didEnterBackground();
+                    background = true;
+                    break;
+                case InputKind::Foreground:
+                    if (background) app.willEnterForeground();
+                    background = false;
+                    break;
+                default: director.queueInput(e); break;
+            }
+        }
+        if (quit) break;
+
+        // A resized window keeps the design area whole, letterboxed.
+        if (View* view = director.getView()) {
+            const Size drawable = ctx.backend().drawableSize();
+            if (drawable.width != view->getFrameSize().width || drawable.height != view->getFrameSize().height)
+                view->setFrameSize(drawable);
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        double dt = fixedStep ? director.getAnimationInterval() : static_cast<double>(now - last) / frequency;
+        last = now;
+        dt = std::min(dt, kMaxFrameTime);
+        if (!director.isAnimating()) {
+            SDL_Delay(20);
+            continue;
+        }
+        const bool lastFrame = o.frames >= 0 && played + 1 == o.frames;
+        if (lastFrame && !o.screenshot.empty()) ctx.backend().keepLastFrame(true);
+        director.drawFrame(static_cast<float>(dt));
+        ++played;
+
+        if (!fixedStep) {
+            // Without vsync, wait out the rest of the frame interval.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double rest = director.getAnimationInterval() - spent;
+            if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+        }
+    }
+
+    int code = 0;
+    if (!o.screenshot.empty()) {
+        Image shot;
+        if (!ctx.backend().readPixels(shot) || !shot.savePng(o.screenshot)) {
+            std::fprintf(stderr, "kesh: could not write the screenshot %s\n", o.screenshot.c_str());
+            code = 1;
+        }
+    }
+    std::printf("kesh: %ld frames on the %s backend\n", played, ctx.backend().name());
+    if (ctx.hasOpenSettings()) ctx.settings().flush();
+    if (!director.hasEnded()) {
+        director.end();
+        director.drawFrame(0.f);
+    }
+    ctx.audio().end();
+    Context::install(nullptr);
+    if (!o.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return code;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop host: makes the engine context on the backend the options
+// ask for, hands start-up to the application delegate, and drives the frame
+// loop until the window closes, the director ends or the frame count runs
+// out.
+//
+// Backends: a window by default; --headless runs with no window and no
+// sound at a fixed frame time (with --screenshot it draws off-screen so the
+// picture still exists).
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+struct HostOptions {
+    bool headless = false;
+    long frames = -1;          // -1: until the window closes
+    std::string screenshot;    // PNG of the last frame
+    std::string dataDir;       // writable path
+    std::string assetsDir;     // first search root
+    bool help = false;
+};
+
+class DesktopHost {
+public:
+    // False with a message for a bad command line.
+    static bool parse(int argc, char** argv, HostOptions& out, std::string& error);
+    static const char* usage();
+
+    // Runs app to the end; the process exit code.
+    int run(engine::Application& app, const HostOptions& options);
+};

@@ -1,0 +1,369 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/backend/sdl/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Image.h"
+#include "engine/runtime/Touch.h"
+
+namespace engine {
+
+namespace {
+
+SDL_BlendFactor sdlFactor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The software renderer knows only SDL's fixed modes, so the blend pairs the
+// game uses map onto those first; other pairs try a custom mode.
+SDL_BlendMode sdlBlend(BlendFunc b) {
+    if (b == BlendFunc::ALPHA) return SDL_BLENDMODE_BLEND;
+    if (b == BlendFunc::ADDITIVE || (b.src == BlendFactor::One && b.dst == BlendFactor::One)) return SDL_BLENDMODE_ADD;
+    if (b.src == BlendFactor::One && b.dst == BlendFactor::Zero) return SDL_BLENDMODE_NONE;
+    return SDL_ComposeCustomBlendMode(sdlFactor(b.src), sdlFactor(b.dst), SDL_BLENDOPERATION_ADD, sdlFactor(b.src),
+                                      sdlFactor(b.dst), SDL_BLENDOPERATION_ADD);
+}
+
+int keyCodeFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return KeyCode::BACK;
+        case SDLK_LEFT: return KeyCode::LEFT_ARROW;
+        case SDLK_RIGHT: return KeyCode::RIGHT_ARROW;
+        case SDLK_UP: return KeyCode::UP_ARROW;
+        case SDLK_DOWN: return KeyCode::DOWN_ARROW;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::ENTER;
+        case SDLK_SPACE: return KeyCode::SPACE;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(mode) {
+    const int w = std::max(1, static_cast<int>(std::lround(size.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.height)));
+    if (mode == Mode::Window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            m_error = SDL_GetError();
+            return;
+        }
+        m_videoInit = true;
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            m_error = SDL_GetError();
+            return;
+        }
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    }
+    if (!m_renderer) {
+        m_error = SDL_GetError();
+        return;
+    }
+    m_ttfInit = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!m_ttfInit) log("Backend: TTF fonts unavailable: %s", TTF_GetError());
+}
+
+SdlBackend::~SdlBackend() {
+    for (auto& [key, f] : m_fonts)
+        if (f) TTF_CloseFont(f);
+    m_fonts.clear();
+    for (auto& [h, t] : m_textures) SDL_DestroyTexture(t);
+    m_textures.clear();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Size SdlBackend::drawableSize() const {
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlBackend::resizeSurface(Size size) {
+    if (m_mode != Mode::Software) return;
+    for (auto& [h, t] : m_textures) SDL_DestroyTexture(t);
+    m_textures.clear();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.width)),
+                                               std::max(1, static_cast<int>(size.height)), 32, SDL_PIXELFORMAT_RGBA32);
+    m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+}
+
+Vec2 SdlBackend::toDesign(int px, int py) const {
+    // Window coordinates are in points; the renderer may have more pixels.
+    float sx = 1.f, sy = 1.f;
+    if (m_window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        const Size d = drawableSize();
+        if (ww > 0 && wh > 0) {
+            sx = d.width / static_cast<float>(ww);
+            sy = d.height / static_cast<float>(wh);
+        }
+    }
+    return m_toPixels.inverse().apply(Vec2{static_cast<float>(px) * sx, static_cast<float>(py) * sy});
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+    if (m_mode != Mode::Window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent ev;
+        switch (e.type) {
+            case SDL_QUIT:
+                ev.kind = InputKind::Quit;
+                out.push_back(ev);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                ev.kind = InputKind::Background;
+                out.push_back(ev);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                ev.kind = InputKind::Foreground;
+                out.push_back(ev);
+                break;
+            case SDL_WINDOWEVENT:
+                // Minimise and restore stand for the phone's background and
+                // foreground; a mere loss of focus is not one.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimized) {
+                    m_minimized = true;
+                    ev.kind = InputKind::Background;
+                    out.push_back(ev);
+                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                           m_minimized) {
+                    m_minimized = false;
+                    ev.kind = InputKind::Foreground;
+                    out.push_back(ev);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
+                    m_mouseDown = true;
+                    ev.kind = InputKind::TouchBegan;
+                    ev.location = toDesign(e.button.x, e.button.y);
+                    out.push_back(ev);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (m_mouseDown) {
+                    ev.kind = InputKind::TouchMoved;
+                    ev.location = toDesign(e.motion.x, e.motion.y);
+                    out.push_back(ev);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
+                    m_mouseDown = false;
+                    ev.kind = InputKind::TouchEnded;
+                    ev.location = toDesign(e.button.x, e.button.y);
+                    out.push_back(ev);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const int code = keyCodeFor(e.key.keysym.sym);
+                if (code == 0 || (e.type == SDL_KEYDOWN && e.key.repeat)) break;
+                ev.kind = e.type == SDL_KEYDOWN ? InputKind::KeyPressed : InputKind::KeyReleased;
+                ev.keyCode = code;
+                out.push_back(ev);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+TextureHandle SdlBackend::createTexture(const Image& image) {
+    if (!m_renderer || image.empty()) return 0;
+    SDL_Texture* tex =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (!tex) {
+        log("Backend: cannot make a %dx%d texture: %s", image.width(), image.height(), SDL_GetError());
+        return 0;
+    }
+    if (image.hasPixels()) {
+        SDL_UpdateTexture(tex, nullptr, image.pixels().data(), image.width() * 4);
+    } else {
+        // A size-only image draws as white, so tints still show.
+        std::vector<uint8_t> white(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4, 255);
+        SDL_UpdateTexture(tex, nullptr, white.data(), image.width() * 4);
+    }
+    const TextureHandle h = m_nextHandle++;
+    m_textures[h] = tex;
+    m_stats.texturesAlive = m_textures.size();
+    return h;
+}
+
+void SdlBackend::destroyTexture(TextureHandle handle) {
+    auto it = m_textures.find(handle);
+    if (it == m_textures.end()) return;
+    if (m_batchTexture == handle) flush();
+    SDL_DestroyTexture(it->second);
+    m_textures.erase(it);
+    m_stats.texturesAlive = m_textures.size();
+}
+
+void SdlBackend::beginFrame(const Color4B& clear, const Transform2D& designToPixels) {
+    m_toPixels = designToPixels;
+    m_frameDrawCalls = 0;
+    m_frameTriangles = 0;
+    m_batch.clear();
+    if (!m_renderer) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlBackend::drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) {
+    if (!m_renderer || !vertices || count < 3) return;
+    if (!m_batch.empty() && (texture != m_batchTexture || blend != m_batchBlend)) flush();
+    m_batchTexture = texture;
+    m_batchBlend = blend;
+    count -= count % 3;
+    const Transform2D& t = m_toPixels;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        const Vec2 p = t.apply(Vec2{v.x, v.y});
+        SDL_Vertex sv;
+        sv.position = SDL_FPoint{p.x, p.y};
+        sv.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        sv.tex_coord = SDL_FPoint{v.u, v.v};
+        m_batch.push_back(sv);
+    }
+    m_frameTriangles += count / 3;
+}
+
+void SdlBackend::flush() {
+    if (m_batch.empty() || !m_renderer) {
+        m_batch.clear();
+        return;
+    }
+    SDL_Texture* tex = nullptr;
+    if (m_batchTexture != 0) {
+        auto it = m_textures.find(m_batchTexture);
+        if (it != m_textures.end()) tex = it->second;
+    }
+    const SDL_BlendMode mode = sdlBlend(m_batchBlend);
+    if (tex) {
+        if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else if (SDL_SetRenderDrawBlendMode(m_renderer, mode) != 0) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
+    ++m_frameDrawCalls;
+    m_batch.clear();
+}
+
+void SdlBackend::endFrame() {
+    flush();
+    ++m_stats.frames;
+    m_stats.drawCalls = m_frameDrawCalls;
+    m_stats.triangles = m_frameTriangles;
+    if (!m_renderer) return;
+    if (m_mode == Mode::Window) {
+        if (m_keepFrame) {
+            const Size d = drawableSize();
+            m_lastWidth = static_cast<int>(d.width);
+            m_lastHeight = static_cast<int>(d.height);
+            m_lastPixels.resize(static_cast<size_t>(m_lastWidth) * static_cast<size_t>(m_lastHeight) * 4);
+            if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_lastPixels.data(), m_lastWidth * 4) != 0)
+                m_lastPixels.clear();
+        }
+        SDL_RenderPresent(m_renderer);
+    } else {
+        SDL_RenderPresent(m_renderer);  // completes queued work on the surface
+    }
+}
+
+bool SdlBackend::readPixels(Image& out) {
+    if (m_mode == Mode::Software && m_surface) {
+        out = Image(m_surface->w, m_surface->h);
+        SDL_LockSurface(m_surface);
+        for (int y = 0; y < m_surface->h; ++y)
+            std::memcpy(out.pixels().data() + static_cast<size_t>(y) * static_cast<size_t>(m_surface->w) * 4,
+                        static_cast<const uint8_t*>(m_surface->pixels) + static_cast<size_t>(y) * m_surface->pitch,
+                        static_cast<size_t>(m_surface->w) * 4);
+        SDL_UnlockSurface(m_surface);
+        return true;
+    }
+    if (m_lastPixels.empty()) return false;
+    out = Image(m_lastWidth, m_lastHeight);
+    out.pixels() = m_lastPixels;
+    return true;
+}
+
+TTF_Font* SdlBackend::font(const std::string& path, int size) {
+    if (!m_ttfInit) return nullptr;
+    const auto key = std::make_pair(path, size);
+    auto it = m_fonts.find(key);
+    if (it != m_fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f && !m_missingFonts[path]) {
+        m_missingFonts[path] = true;
+        log("Backend: cannot open font %s: %s", path.c_str(), TTF_GetError());
+    }
+    m_fonts[key] = f;
+    return f;
+}
+
+bool SdlBackend::renderText(const std::string& fontPath, float size, const std::string& text, Image& out) {
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    TTF_Font* f = fontPath.empty() ? nullptr : font(fontPath, px);
+    if (!f) return Backend::renderText(fontPath, size, text, out);
+    if (text.empty()) {
+        out = Image(1, std::max(1, TTF_FontHeight(f)));
+        return true;
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return Backend::renderText(fontPath, size, text, out);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return Backend::renderText(fontPath, size, text, out);
+    out = Image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixels().data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::unique_ptr<AudioEngine> SdlBackend::createAudio() {
+    if (m_mode != Mode::Window) return Backend::createAudio();
+    auto mixer = std::make_unique<SdlMixerAudio>();
+    if (!mixer->ok()) return Backend::createAudio();
+    return mixer;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// Draws with SDL2's renderer, into a window or (software mode) into an
+// off-screen surface that needs no display. Geometry arrives as textured
+// triangles and is batched per texture and blend until either changes.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlBackend : public Backend {
+public:
+    enum class Mode { Window, Software };
+
+    // Window: a resizable window of the given size; Software: a surface of
+    // that size. ok() tells whether it could be made.
+    SdlBackend(Mode mode, Size size, const std::string& title = "Kesh");
+    ~SdlBackend() override;
+
+    bool ok() const { return m_renderer != nullptr; }
+    const std::string& error() const { return m_error; }
+    Mode mode() const { return m_mode; }
+
+    const char* name() const override { return m_mode == Mode::Window ? "sdl-window" : "sdl-software"; }
+    Size drawableSize() const override;
+    void pollEvents(std::vector<InputEvent>& out) override;
+
+    TextureHandle createTexture(const Image& image) override;
+    void destroyTexture(TextureHandle handle) override;
+
+    void beginFrame(const Color4B& clear, const Transform2D& designToPixels) override;
+    void drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) override;
+    void endFrame() override;
+
+    bool readPixels(Image& out) override;
+    void keepLastFrame(bool on) override { m_keepFrame = on; }
+    bool renderText(const std::string& fontPath, float size, const std::string& text, Image& out) override;
+    std::unique_ptr<AudioEngine> createAudio() override;
+
+    // Software mode only: a pixel-exact swap of the surface size.
+    void resizeSurface(Size size);
+
+private:
+    void flush();
+    TTF_Font* font(const std::string& path, int size);
+    Vec2 toDesign(int px, int py) const;
+
+    Mode m_mode;
+    std::string m_error;
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_videoInit = false;
+    bool m_ttfInit = false;
+
+    std::map<TextureHandle, SDL_Texture*> m_textures;
+    TextureHandle m_nextHandle = 1;
+
+    Transform2D m_toPixels;
+    std::vector<SDL_Vertex> m_batch;
+    TextureHandle m_batchTexture = 0;
+    BlendFunc m_batchBlend;
+    uint64_t m_frameDrawCalls = 0;
+    uint64_t m_frameTriangles = 0;
+
+    bool m_keepFrame = false;
+    std::vector<uint8_t> m_lastPixels;
+    int m_lastWidth = 0, m_lastHeight = 0;
+
+    bool m_mouseDown = false;
+    bool m_minimized = false;
+
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::map<std::string, bool> m_missingFonts;
+};
+
+}  // namespace engine
