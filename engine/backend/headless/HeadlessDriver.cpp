@@ -1,6 +1,8 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -24,8 +26,10 @@ std::string freshTempFolder() {
 }
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(Size drawable) : m_writable(freshTempFolder()) {
-    Context::install(std::make_unique<Context>(std::make_unique<HeadlessBackend>(drawable)));
+HeadlessDriver::HeadlessDriver(Size drawable, Drawing drawing) : m_writable(freshTempFolder()) {
+    Context::install(std::make_unique<Context>(drawing == Drawing::Software
+                                                   ? makeBackend(BackendKind::Software, drawable)
+                                                   : std::make_unique<HeadlessBackend>(drawable)));
     Context& ctx = Context::current();
     ctx.files().setWritablePath(m_writable);
     View* view = View::create("Kesh");
@@ -41,7 +45,14 @@ HeadlessDriver::~HeadlessDriver() {
 
 Context& HeadlessDriver::context() { return Context::current(); }
 Director& HeadlessDriver::director() { return Context::current().director(); }
-HeadlessBackend& HeadlessDriver::backend() { return static_cast<HeadlessBackend&>(Context::current().backend()); }
+HeadlessBackend& HeadlessDriver::backend() {
+    auto* headless = dynamic_cast<HeadlessBackend*>(&Context::current().backend());
+    if (!headless) {
+        std::fprintf(stderr, "HeadlessDriver: backend() asked of a drawing driver\n");
+        std::abort();
+    }
+    return *headless;
+}
 
 void HeadlessDriver::runScene(Scene* scene) {
     Director& d = director();

@@ -19,13 +19,17 @@ class Scene;
 
 class HeadlessDriver {
 public:
-    explicit HeadlessDriver(Size drawable = {640.f, 1136.f});
+    enum class Drawing { None, Software };
+    // Software draws real pixels off-screen (screenshot tests); None counts
+    // what would be drawn.
+    explicit HeadlessDriver(Size drawable = {640.f, 1136.f}, Drawing drawing = Drawing::None);
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
     Context& context();
     Director& director();
+    // The headless backend; only valid with Drawing::None.
     HeadlessBackend& backend();
     const std::string& writablePath() const { return m_writable; }
 

@@ -1,0 +1,209 @@
+// The SDL backend without a display: letterboxed drawing on the software
+// surface, mouse and keys mapped to touches and key codes in a window of the
+// dummy video driver, and the mixer on the dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Screenshot.h"
+
+using namespace engine;
+
+namespace {
+
+uint32_t pixel(const Image& img, int x, int y) { return img.pixelAt(x, y); }
+constexpr uint32_t kRed = 0xFF0000FFu;
+constexpr uint32_t kBlack = 0x000000FFu;
+
+TEST(SdlBackendTest, DesignAreaIsLetterboxedWholeAtAnyAspect) {
+    struct Case {
+        Size surface;
+        int left;   // first pixel column of the design area
+        int width;  // its width in pixels
+    };
+    const Case cases[] = {{{640.f, 568.f}, 160, 320}, {{1280.f, 1136.f}, 320, 640}, {{640.f, 1136.f}, 0, 640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surface.width);
+        HeadlessDriver driver(c.surface, HeadlessDriver::Drawing::Software);
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B{255, 0, 0, 255}));
+        driver.runScene(scene);
+        const Image frame = testing_support::grabFrame();
+        ASSERT_EQ(frame.width(), static_cast<int>(c.surface.width));
+        const int midY = frame.height() / 2;
+        EXPECT_EQ(pixel(frame, c.left + c.width / 2, midY), kRed);
+        EXPECT_EQ(pixel(frame, c.left, midY), kRed);
+        EXPECT_EQ(pixel(frame, c.left + c.width - 1, midY), kRed);
+        if (c.left > 0) {
+            EXPECT_EQ(pixel(frame, c.left - 1, midY), kBlack);
+            EXPECT_EQ(pixel(frame, c.left + c.width, midY), kBlack);
+        }
+    }
+}
+
+TEST(SdlBackendTest, TranslucentLayerBlendsOverWhatIsBelow) {
+    HeadlessDriver driver({64.f, 113.6f}, HeadlessDriver::Drawing::Software);
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B{255, 255, 255, 255}));
+    scene->addChild(ColorLayer::create(Color4B{0, 0, 0, 128}));
+    driver.runScene(scene);
+    const uint32_t p = pixel(testing_support::grabFrame(), 32, 50);
+    const int red = static_cast<int>(p >> 24);
+    EXPECT_NEAR(red, 127, 3);
+}
+
+struct WindowTest : ::testing::Test {
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        backend = std::make_unique<SdlBackend>(SdlBackend::Mode::Window, Size{320.f, 568.f});
+        if (!backend->ok()) GTEST_SKIP() << "no dummy video driver: " << backend->error();
+        // A window at half the design size: scale 0.5, no borders.
+        Transform2D toPixels;
+        toPixels.a = 0.5f;
+        toPixels.d = -0.5f;
+        toPixels.ty = 568.f;
+        backend->beginFrame(Color4B::BLACK, toPixels);
+        backend->endFrame();
+    }
+    void TearDown() override { backend.reset(); }
+    static void push(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    static void pushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(WindowTest, LeftMouseButtonIsOneTouchInDesignUnits) {
+    push(SDL_MOUSEMOTION, 10, 10);  // no button held: nothing
+    push(SDL_MOUSEBUTTONDOWN, 160, 284);
+    push(SDL_MOUSEMOTION, 0, 568);
+    push(SDL_MOUSEBUTTONUP, 320, 0);
+    std::vector<InputEvent> events;
+    backend->pollEvents(events);
+    ASSERT_EQ(events.size(), 3u);
+    const struct {
+        InputKind kind;
+        float x, y;
+    } expected[] = {{InputKind::TouchBegan, 320.f, 568.f}, {InputKind::TouchMoved, 0.f, 0.f}, {InputKind::TouchEnded, 640.f, 1136.f}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(events[i].kind, expected[i].kind);
+        EXPECT_NEAR(events[i].location.x, expected[i].x, 0.5f);
+        EXPECT_NEAR(events[i].location.y, expected[i].y, 0.5f);
+    }
+}
+
+TEST_F(WindowTest, EscapeAndBackspaceAreTheBackKeyAndArrowsAreKeys) {
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    pushKey(SDL_KEYUP, SDLK_a);  // not a game key
+    std::vector<InputEvent> events;
+    backend->pollEvents(events);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[1].kind, InputKind::KeyReleased);
+    EXPECT_EQ(events[1].keyCode, KeyCode::BACK);
+    EXPECT_EQ(events[2].keyCode, KeyCode::BACK);
+    EXPECT_EQ(events[3].kind, InputKind::KeyPressed);
+    EXPECT_EQ(events[3].keyCode, KeyCode::LEFT_ARROW);
+}
+
+TEST_F(WindowTest, MinimiseAndRestoreAreBackgroundAndForegroundButFocusIsNot) {
+    auto pushWindow = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    std::vector<InputEvent> events;
+    backend->pollEvents(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, InputKind::Background);
+    EXPECT_EQ(events[1].kind, InputKind::Foreground);
+}
+
+// A short 8-bit mono WAV.
+void writeWav(const std::string& path) {
+    const uint32_t samples = 4000, rate = 8000;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + samples);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    f.write("data", 4);
+    u32(samples);
+    for (uint32_t i = 0; i < samples; ++i) f.put(static_cast<char>(128 + ((i / 10) % 2 ? 40 : -40)));
+}
+
+TEST(SdlMixerAudioTest, EffectsOverlapWithoutLimitAndMissingFilesOnlyLog) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessDriver driver;
+    SdlMixerAudio audio;
+    if (!audio.ok()) GTEST_SKIP() << "no dummy audio driver";
+    const std::string wav = driver.writablePath() + "beep.wav";
+    writeWav(wav);
+
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(audio.playEffect("sounds/absent.ogg"), 0u);
+    audio.playBackgroundMusic("sounds/absent.mp3", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    setLogSink(nullptr);
+    EXPECT_EQ(lines.size(), 2u);
+
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 24; ++i) ids.push_back(audio.playEffect(wav, true));
+    std::vector<int> channels;
+    for (unsigned id : ids) {
+        ASSERT_GT(id, 0u);
+        channels.push_back(audio.channelOf(id));
+    }
+    std::sort(channels.begin(), channels.end());
+    EXPECT_EQ(std::unique(channels.begin(), channels.end()), channels.end());
+    audio.stopEffect(ids[3]);
+    EXPECT_EQ(audio.channelOf(ids[3]), -1);
+    audio.stopAllEffects();
+    EXPECT_EQ(audio.channelOf(ids[0]), -1);
+    audio.end();
+    EXPECT_EQ(audio.playEffect(wav), 0u);
+}
+
+}  // namespace
