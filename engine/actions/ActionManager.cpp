@@ -36,6 +36,10 @@ void ActionManager::markRemoved(size_t index) {
     Ptr<Action> action = e.action;  // stop() may drop the last outside reference
     action->stop();
     m_needsCompact = true;
+}
+
+void ActionManager::compactIfIdle() {
+    // Inside a pass the indices of the entries must stay put.
     if (!m_ticking) compact();
 }
 
@@ -44,6 +48,7 @@ void ActionManager::removeAction(Action* action) {
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (!m_entries[i].removed && m_entries[i].action.get() == action) {
             markRemoved(i);
+            compactIfIdle();
             return;
         }
     }
@@ -53,7 +58,12 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) return;
     std::vector<size_t> indices = it->second;
+    // A stop() may remove more actions; the indices must hold until the end.
+    const bool wasTicking = m_ticking;
+    m_ticking = true;
     for (size_t i : indices) markRemoved(i);
+    m_ticking = wasTicking;
+    compactIfIdle();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -62,6 +72,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     for (size_t i : it->second) {
         if (m_entries[i].action->getTag() == tag) {
             markRemoved(i);
+            compactIfIdle();
             return;
         }
     }

@@ -39,6 +39,7 @@ private:
         bool removed = false;
     };
     void markRemoved(size_t index);
+    void compactIfIdle();
     void compact();
 
     std::vector<Entry> m_entries;

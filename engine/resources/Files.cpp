@@ -36,6 +36,15 @@ std::string Files::withSlash(const std::string& dir) {
     return dir + "/";
 }
 
+std::string Files::rootFor(const std::string& dir) {
+    // A relative root would make the paths found through it relative too,
+    // and those would be searched for under the roots again.
+    std::error_code ec;
+    fs::path absolute = fs::absolute(dir.empty() ? fs::path(".") : fs::path(dir), ec);
+    if (ec) return withSlash(dir);
+    return withSlash(absolute.lexically_normal().string());
+}
+
 bool Files::isRegularFile(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;
@@ -43,7 +52,7 @@ bool Files::isRegularFile(const std::string& path) {
 }
 
 void Files::addSearchRoot(const std::string& dir, bool front) {
-    std::string root = withSlash(dir);
+    std::string root = rootFor(dir);
     if (front) {
         m_roots.insert(m_roots.begin(), root);
     } else {
@@ -53,7 +62,7 @@ void Files::addSearchRoot(const std::string& dir, bool front) {
 
 void Files::setSearchRoots(const std::vector<std::string>& dirs) {
     m_roots.clear();
-    for (const std::string& dir : dirs) m_roots.push_back(withSlash(dir));
+    for (const std::string& dir : dirs) m_roots.push_back(rootFor(dir));
 }
 
 std::string Files::fullPath(const std::string& path) const {

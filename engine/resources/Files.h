@@ -5,6 +5,9 @@
 // pack folder goes first so it can override the built-in assets); absolute
 // paths are used as they are. With no roots, relative paths are taken from
 // the working directory. Path text is only ever used to open files.
+//
+// Roots are made absolute when they are added, so a full path found through
+// them resolves to itself again: readData(fullPath(p)) reads the same file.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@ public:
     // Appends a root (lowest priority), or puts it first when front is true.
     void addSearchRoot(const std::string& dir, bool front = false);
     void setSearchRoots(const std::vector<std::string>& dirs);
-    // Each root ends with '/'.
+    // Each root is absolute and ends with '/'.
     const std::vector<std::string>& searchRoots() const { return m_roots; }
 
     // The first existing regular file for path, or "" when there is none.
@@ -40,6 +43,7 @@ public:
 
 private:
     static std::string withSlash(const std::string& dir);
+    static std::string rootFor(const std::string& dir);
     static bool isRegularFile(const std::string& path);
 
     std::vector<std::string> m_roots;

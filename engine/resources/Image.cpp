@@ -56,13 +56,16 @@ bool Image::decodeFile(const std::string& path) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    if (!hasPixels() || m_pixels.size() < static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4) return false;
+    if (!hasPixels() || m_pixels.size() < static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4) {
+        log("Image: no pixels to save to %s", path.c_str());
+        return false;
+    }
     // SDL only reads through the pointer while saving; the cast drops const for its API.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(m_pixels.data()), m_width, m_height, 32,
                                                               m_width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (!ok) log("Image: cannot save %s: %s", path.c_str(), SDL_GetError());
     return ok;
 }
 

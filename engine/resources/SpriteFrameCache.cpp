@@ -1,5 +1,6 @@
 #include "engine/resources/SpriteFrameCache.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -19,7 +20,7 @@ bool parseNumbers(const std::string& text, float* out, int count) {
     const char* p = text.c_str();
     int found = 0;
     while (*p) {
-        if (*p == '{' || *p == '}' || *p == ',' || *p == ' ' || *p == '\t') {
+        if (*p == '{' || *p == '}' || *p == ',' || std::isspace(static_cast<unsigned char>(*p))) {
             ++p;
             continue;
         }
@@ -161,11 +162,11 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (const std::string& name : m_frames.keys()) {
-        if (m_frames.find(name)->referenceCount() != 1) continue;
-        auto sheet = m_frameSheet.find(name);
-        if (sheet != m_frameSheet.end()) m_loadedSheets.erase(sheet->second);
-        eraseFrame(name);
+        if (m_frames.find(name)->referenceCount() == 1) eraseFrame(name);
     }
+    // A sheet counts as loaded only until the purge: adding it again then
+    // restores whatever it lost, while frames still in use keep their place.
+    m_loadedSheets.clear();
 }
 
 void SpriteFrameCache::removeAll() {

@@ -45,8 +45,8 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Drops the frames that sheet added and forgets the sheet.
     void removeSpriteFramesFromFile(const std::string& plistPath);
-    // Drops frames nobody but the cache holds; sheets that lose frames are
-    // forgotten, so adding them again restores those frames.
+    // Drops frames nobody but the cache holds and forgets which sheets were
+    // loaded, so adding a sheet again restores the frames it lost.
     void removeUnusedSpriteFrames();
     void removeAll();
     int count() const { return m_frames.count(); }

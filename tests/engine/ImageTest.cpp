@@ -1,0 +1,96 @@
+#include "engine/resources/Image.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/ResourceTestSupport.h"
+
+using engine::Image;
+using resource_tests::patternImage;
+
+namespace {
+
+class ImageTest : public resource_tests::ResourceTest {};
+
+TEST_F(ImageTest, PngAndWebpDecodeToTheSameRgbaWithoutVideo) {
+    // Odd sizes catch row-pitch mistakes; alpha varies per pixel.
+    const Image original = patternImage(5, 3, 200);
+    const std::string png = scratch() + "pattern.png";
+    ASSERT_TRUE(original.savePng(png));
+    const std::string webp = scratch() + "pattern.webp";
+    resource_tests::writeFile(webp, resource_tests::encodeWebp(original));
+
+    for (const std::string& path : {png, webp}) {
+        Image fromFile;
+        ASSERT_TRUE(fromFile.decodeFile(path)) << path;
+        EXPECT_EQ(fromFile.width(), 5) << path;
+        EXPECT_EQ(fromFile.height(), 3) << path;
+        EXPECT_EQ(fromFile.pixels(), original.pixels()) << path;
+
+        const std::string bytes = resource_tests::readFile(path);
+        Image fromBytes;
+        ASSERT_TRUE(fromBytes.decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << path;
+        EXPECT_EQ(fromBytes.pixels(), original.pixels()) << path;
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(ImageTest, PixelAtPacksRgbaAndIsZeroOutside) {
+    Image image(2, 2);
+    image.pixels()[4 * 3 + 0] = 0x12;
+    image.pixels()[4 * 3 + 1] = 0x34;
+    image.pixels()[4 * 3 + 2] = 0x56;
+    image.pixels()[4 * 3 + 3] = 0x78;
+    EXPECT_EQ(image.pixelAt(1, 1), 0x12345678u);
+    EXPECT_EQ(image.pixelAt(0, 0), 0u);
+    for (auto [x, y] : {std::pair{-1, 0}, {2, 0}, {0, 2}, {0, -1}}) EXPECT_EQ(image.pixelAt(x, y), 0u) << x << "," << y;
+    EXPECT_EQ(Image(3, 4, false).pixelAt(0, 0), 0u);
+}
+
+TEST_F(ImageTest, UndecodableBytesGiveAnEmptyImage) {
+    std::string png;
+    ASSERT_TRUE(patternImage(4, 4).savePng(scratch() + "t.png"));
+    png = resource_tests::readFile(scratch() + "t.png");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"nothing", ""},
+        {"text", "not an image at all"},
+        {"png signature only", png.substr(0, 8)},
+        {"truncated png", png.substr(0, png.size() / 2)},
+        {"webp header only", std::string("RIFF\x10\0\0\0WEBPVP8L", 16)},
+    };
+    for (const Case& c : cases) {
+        Image image = patternImage(2, 2);  // a failed decode also clears what was there
+        EXPECT_FALSE(image.decode(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size())) << c.name;
+        EXPECT_TRUE(image.empty()) << c.name;
+        EXPECT_FALSE(image.hasPixels()) << c.name;
+    }
+    EXPECT_FALSE(Image().decode(nullptr, 10));
+}
+
+TEST_F(ImageTest, FileFailuresLogOneLine) {
+    struct Case {
+        const char* name;
+        bool (*run)(const std::string& dir);
+    };
+    const Case cases[] = {
+        {"decode a missing file", [](const std::string& dir) { return Image().decodeFile(dir + "missing.png"); }},
+        {"save without pixels", [](const std::string& dir) { return Image(4, 4, false).savePng(dir + "a.png"); }},
+        {"save an empty image", [](const std::string& dir) { return Image().savePng(dir + "b.png"); }},
+        {"save into a missing folder", [](const std::string& dir) { return patternImage(2, 2).savePng(dir + "no/such/c.png"); }},
+    };
+    for (const Case& c : cases) {
+        m_log.clear();
+        EXPECT_FALSE(c.run(scratch())) << c.name;
+        EXPECT_EQ(m_log.size(), 1u) << c.name;
+    }
+}
+
+}  // namespace
