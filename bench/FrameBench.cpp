@@ -42,6 +42,13 @@ void BM_SoftwareFrame300Sprites(benchmark::State& state) {
     timed(state, [&] { driver.step(1); });
 }
 BENCHMARK(BM_SoftwareFrame300Sprites);
+// The same scene with nothing rotated: what the rotated third costs.
+void BM_SoftwareFrame300SpritesUnrotated(benchmark::State& state) {
+    HeadlessDriver driver({640.f, 1136.f}, HeadlessDriver::Drawing::Software);
+    driver.runScene(testing_support::spriteField(300, 0));
+    timed(state, [&] { driver.step(1); });
+}
+BENCHMARK(BM_SoftwareFrame300SpritesUnrotated);
 
 // The floor: the same number of untransformed 32 × 32 quads, one call.
 void BM_SoftwareFloor300Quads(benchmark::State& state) {
