@@ -22,7 +22,7 @@ class Texture;
 
 class SpriteBatchNode : public Node {
 public:
-    static constexpr int DEFAULT_CAPACITY = 29;
+    static constexpr int DEFAULT_CAPACITY = 32;
 
     // Null (the texture cache logs the file) when the texture cannot be loaded.
     static SpriteBatchNode* create(const std::string& file, int capacity = DEFAULT_CAPACITY);

@@ -1,6 +1,7 @@
 // The draw node: what it records and the triangles it draws, in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
