@@ -3,9 +3,9 @@
 // actions or replace the scene: a sequence holding the call stops after it,
 // and the call and its node stay alive until the call returns.
 //
-// The member-function forms keep the object alive (retained) until the
-// action is released when the object is an engine Object; plain objects are
-// only pointed at.
+// The member-function forms (object, &Class::method) retain the object
+// until the action is released when it is an engine Object; other objects
+// are only pointed at.
 #include <functional>
 #include <type_traits>
 
@@ -34,8 +34,9 @@ class CallFunc : public InstantAction {
 public:
     using Function = std::function<void()>;
     static CallFunc* create(Function fn);
-    template <class T>
-    static CallFunc* create(T* obj, void (T::*fn)()) {
+    template <class T, class U>
+    static CallFunc* create(T* obj, void (U::*fn)()) {
+        static_assert(std::is_base_of_v<U, T>, "the member function belongs to the object's class");
         if (!obj || !fn) return create(Function());
         return create([keep = detail::keepForCall(obj), fn]() { (detail::rawOf(keep)->*fn)(); });
     }
@@ -54,8 +55,9 @@ class CallFuncN : public InstantAction {
 public:
     using Function = std::function<void(Node*)>;
     static CallFuncN* create(Function fn);
-    template <class T, class N>
-    static CallFuncN* create(T* obj, void (T::*fn)(N*)) {
+    template <class T, class U, class N>
+    static CallFuncN* create(T* obj, void (U::*fn)(N*)) {
+        static_assert(std::is_base_of_v<U, T>, "the member function belongs to the object's class");
         static_assert(std::is_base_of_v<N, Node>, "the call-back takes a Node*");
         if (!obj || !fn) return create(Function());
         return create([keep = detail::keepForCall(obj), fn](Node* node) { (detail::rawOf(keep)->*fn)(node); });
@@ -75,8 +77,9 @@ class CallFuncND : public InstantAction {
 public:
     using Function = std::function<void(Node*, void*)>;
     static CallFuncND* create(Function fn, void* data);
-    template <class T, class N>
-    static CallFuncND* create(T* obj, void (T::*fn)(N*, void*), void* data) {
+    template <class T, class U, class N>
+    static CallFuncND* create(T* obj, void (U::*fn)(N*, void*), void* data) {
+        static_assert(std::is_base_of_v<U, T>, "the member function belongs to the object's class");
         static_assert(std::is_base_of_v<N, Node>, "the call-back takes a Node*");
         if (!obj || !fn) return create(Function(), data);
         return create([keep = detail::keepForCall(obj), fn](Node* node, void* d) { (detail::rawOf(keep)->*fn)(node, d); },
