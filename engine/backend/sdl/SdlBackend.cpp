@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/backend/sdl/SdlMixerAudio.h"
+#include "engine/backend/sdl/SoftwareRaster.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Image.h"
 #include "engine/runtime/Touch.h"
@@ -111,6 +112,7 @@ void SdlBackend::resizeSurface(Size size) {
     if (m_mode != Mode::Software) return;
     for (auto& [h, t] : m_textures) SDL_DestroyTexture(t);
     m_textures.clear();
+    m_cpuTextures.clear();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.width)),
@@ -219,6 +221,13 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     }
     const TextureHandle h = m_nextHandle++;
     m_textures[h] = tex;
+    if (m_mode == Mode::Software) {
+        CpuPixels& cpu = m_cpuTextures[h];
+        cpu.width = image.width();
+        cpu.height = image.height();
+        cpu.rgba = image.hasPixels() ? image.pixels()
+                                     : std::vector<uint8_t>(static_cast<size_t>(cpu.width) * cpu.height * 4, 255);
+    }
     m_stats.texturesAlive = m_textures.size();
     return h;
 }
@@ -229,6 +238,7 @@ void SdlBackend::destroyTexture(TextureHandle handle) {
     if (m_batchTexture == handle) flush();
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
+    m_cpuTextures.erase(handle);
     m_stats.texturesAlive = m_textures.size();
 }
 
@@ -272,6 +282,11 @@ void SdlBackend::flush() {
         auto it = m_textures.find(m_batchTexture);
         if (it != m_textures.end()) tex = it->second;
     }
+    if (tex && m_mode == Mode::Software && rasterFallback(tex)) {
+        ++m_frameDrawCalls;
+        m_batch.clear();
+        return;
+    }
     const SDL_BlendMode mode = sdlBlend(m_batchBlend);
     if (tex) {
         if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -281,6 +296,76 @@ void SdlBackend::flush() {
     SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
     ++m_frameDrawCalls;
     m_batch.clear();
+}
+
+namespace {
+
+bool isAxisAlignedQuad(const SDL_Vertex* v) {
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    for (int i = 0; i < 6; ++i) {
+        const float x = v[i].position.x, y = v[i].position.y;
+        if (!(nx > 0 && xs[0] == x) && !(nx > 1 && xs[1] == x)) {
+            if (nx == 2) return false;
+            xs[nx++] = x;
+        }
+        if (!(ny > 0 && ys[0] == y) && !(ny > 1 && ys[1] == y)) {
+            if (ny == 2) return false;
+            ys[ny++] = y;
+        }
+    }
+    return true;
+}
+
+bool rasterBlendFor(BlendFunc b, RasterBlend& out) {
+    if (b == BlendFunc::ALPHA) out = RasterBlend::Alpha;
+    else if (b == BlendFunc::ADDITIVE) out = RasterBlend::Add;
+    else if (b == BlendFunc::PREMULTIPLIED) out = RasterBlend::Premultiplied;
+    else if (b.src == BlendFactor::One && b.dst == BlendFactor::Zero) out = RasterBlend::Opaque;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+bool SdlBackend::rasterFallback(SDL_Texture* tex) {
+    RasterBlend blend;
+    auto cpu = m_cpuTextures.find(m_batchTexture);
+    if (cpu == m_cpuTextures.end() || !m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
+    const SDL_BlendMode mode = sdlBlend(m_batchBlend);
+    if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const RasterTexture source{cpu->second.rgba.data(), cpu->second.width, cpu->second.height};
+
+    // Axis-aligned quads stay with SDL's fast blits; runs of turned ones are
+    // drawn here, in order, after what SDL has queued so far.
+    std::vector<SDL_Vertex> run;
+    size_t i = 0;
+    const size_t n = m_batch.size();
+    while (i < n) {
+        const bool quad = i + 6 <= n;
+        if (quad && isAxisAlignedQuad(&m_batch[i])) {
+            run.insert(run.end(), m_batch.begin() + static_cast<long>(i), m_batch.begin() + static_cast<long>(i + 6));
+            i += 6;
+            continue;
+        }
+        if (!run.empty()) {
+            SDL_RenderGeometry(m_renderer, tex, run.data(), static_cast<int>(run.size()), nullptr, 0);
+            run.clear();
+        }
+        SDL_RenderFlush(m_renderer);
+        SDL_LockSurface(m_surface);
+        const RasterTarget target{static_cast<uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h,
+                                  m_surface->pitch};
+        while (i + 3 <= n && !(i + 6 <= n && isAxisAlignedQuad(&m_batch[i]))) {
+            const size_t step = i + 6 <= n ? 6 : 3;
+            for (size_t k = 0; k < step; k += 3) rasterTriangle(target, source, &m_batch[i + k], blend);
+            i += step;
+        }
+        SDL_UnlockSurface(m_surface);
+        if (i + 3 > n) break;
+    }
+    if (!run.empty()) SDL_RenderGeometry(m_renderer, tex, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    return true;
 }
 
 void SdlBackend::endFrame() {

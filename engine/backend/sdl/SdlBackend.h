@@ -52,6 +52,8 @@ public:
 
 private:
     void flush();
+    // Software mode: turned quads go to our own rasteriser.
+    bool rasterFallback(SDL_Texture* tex);
     TTF_Font* font(const std::string& path, int size);
     Vec2 toDesign(int px, int py) const;
 
@@ -64,6 +66,11 @@ private:
     bool m_ttfInit = false;
 
     std::map<TextureHandle, SDL_Texture*> m_textures;
+    struct CpuPixels {
+        std::vector<uint8_t> rgba;
+        int width = 0, height = 0;
+    };
+    std::map<TextureHandle, CpuPixels> m_cpuTextures;  // software mode only
     TextureHandle m_nextHandle = 1;
 
     Transform2D m_toPixels;
