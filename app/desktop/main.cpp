@@ -1,25 +1,15 @@
-// The desktop program: one application delegate, created once, run by the
-// desktop host until the window closes.
+// The desktop program plays the phone host's part: it starts the native side
+// (one application delegate, created once), offers the host activity's static
+// methods on the host bridge, and lets the desktop host call the delegate's
+// hooks and drive the frame loop until the window closes. Minimising and
+// restoring the window are the background and foreground hooks.
 #include <cstdio>
 #include <string>
 
-#include "app/desktop/DemoScene.h"
 #include "app/desktop/DesktopHost.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Director.h"
-#include "engine/runtime/Context.h"
-
-namespace {
-
-class DemoApp : public engine::Application {
-public:
-    bool didFinishLaunching() override {
-        engine::Context::current().director().runWithScene(DemoLayer::scene());
-        return true;
-    }
-};
-
-}  // namespace
+#include "core/AppDelegate.h"
+#include "core/DesktopActivity.h"
+#include "core/NativeStartUp.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -32,7 +22,10 @@ int main(int argc, char** argv) {
         std::fputs(DesktopHost::usage(), stdout);
         return 0;
     }
-    DemoApp app;
+    DesktopActivity::registerMethods();
+    NativeStartUp::start(nullptr);
     DesktopHost host;
-    return host.run(app, options);
+    const int code = host.run(*NativeStartUp::delegate(), options);
+    NativeStartUp::shutDown();
+    return code;
 }

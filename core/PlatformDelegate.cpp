@@ -1,0 +1,5 @@
+#include "core/PlatformDelegate.h"
+
+PlatformDelegate::~PlatformDelegate() = default;
+
+void PlatformDelegate::showSpotAD() {}
