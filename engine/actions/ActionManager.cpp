@@ -66,6 +66,14 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     compactIfIdle();
 }
 
+void ActionManager::removeAllActions() {
+    const bool wasTicking = m_ticking;
+    m_ticking = true;
+    for (size_t i = 0; i < m_entries.size(); ++i) markRemoved(i);
+    m_ticking = wasTicking;
+    compactIfIdle();
+}
+
 void ActionManager::removeActionByTag(int tag, Node* target) {
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) return;

@@ -24,6 +24,9 @@ public:
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
+    // Stops and drops every action (context teardown); what the actions
+    // held may be released from here.
+    void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     int runningActionCount(const Node* target) const;
     size_t totalActionCount() const;

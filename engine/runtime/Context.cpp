@@ -42,6 +42,10 @@ Context::~Context() {
     // Scenes first, while the caches and services they use still exist.
     m_director->purge();
     AutoreleasePool::current().drain();
+    // Actions may hold the last reference to nodes (a call-back's target);
+    // those die here, while the dispatcher and scheduler they leave still exist.
+    m_actions->removeAllActions();
+    AutoreleasePool::current().drain();
     m_animations->removeAll();
     m_spriteFrames->removeAll();
     m_fonts->removeAll();

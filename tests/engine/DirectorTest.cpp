@@ -4,6 +4,9 @@
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/runtime/Director.h"
+#include "engine/actions/CallbackActions.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/runtime/Transition.h"
 #include "engine/runtime/View.h"
 #include "tests/support/Recorder.h"
@@ -98,6 +101,30 @@ TEST_F(DirectorTest, ViewFitsTheDesignAreaWithOneScale) {
     }
     EXPECT_FLOAT_EQ(driver.director().getView()->getScaleX(), 1.f);
     EXPECT_FLOAT_EQ(driver.director().getVisibleSize().width, 640.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A call-back still pending when the engine goes away may hold the last
+// reference to a scene; tearing down must release it while everything the
+// scene's nodes touch still exists.
+TEST(ContextTeardownTest, PendingCallbackHoldingItsOwnSceneIsReleasedSafely) {
+    auto driver = std::make_unique<HeadlessDriver>();
+    Journal journal;
+    Scene* held = recordingScene(&journal, "held");
+    driver->runScene(held);
+    // The scene holds the node, the node's action holds the scene.
+    engine::Ptr<Scene> keep(held);
+    Node* runner = Node::create();
+    held->addChild(runner);
+    runner->runAction(Sequence::create(DelayTime::create(100.f), CallFunc::create([keep] { (void)keep; })));
+    keep = nullptr;
+    driver->step(2);
+    driver.reset();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "held.destroyed");
 }
 
 }  // namespace
