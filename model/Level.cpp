@@ -1,0 +1,3 @@
+#include "model/Level.h"
+
+bool Level::init() { return true; }

@@ -1,0 +1,3 @@
+#include "model/PathBackGround.h"
+
+PathBackGround* PathBackGround::create() { return engine::makeAutoreleased<PathBackGround>(); }

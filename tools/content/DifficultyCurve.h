@@ -1,0 +1,46 @@
+#pragma once
+// How hard each level is, from a small table per mode: roll speed, number
+// of colours, target score, skill shares, the map it uses and, in
+// Challenge, its limit and the kind of goals. The level builder turns a
+// plan into a level file.
+#include <utility>
+#include <vector>
+
+#include "core/GameModes.h"
+
+struct LevelPlan {
+    GameModes mode = GAME_MODE_PUZZLE;
+    int id = 0;
+    int group = 1;   // world or pack (1 for Arcade)
+    int number = 1;  // 1..100 within the group (the id in Arcade)
+    int speed = 40;  // ms per roll step
+    std::vector<int> colours;
+    std::vector<std::pair<int, int>> skills;  // (skill, percent)
+    int levelScore = 0;
+    int normalTime = 0;
+    int designId = 1;       // the map (track design)
+    bool reversedFile = false;  // use the design's reversed path file
+    bool reverseFlag = false;   // write "reverse": 1 (never in Arcade)
+    int theme = 1;
+    int textureVariant = 0;
+    int shooterCount = 1;
+    int coverCount = 0;   // decorative map covers beside the ones crossings need
+    int widgetCount = 0;
+    // Challenge.
+    bool timeLimit = false;
+    int limit = 0;          // seconds or shots
+    int bubbleGoalColours = 0;
+    double goalShare = 0.4;  // of the balls of a goal colour the level feeds
+    int chainGoalType = 0;
+    int chainGoalNums = 0;
+    int combGoal = 0;
+};
+
+class DifficultyCurve {
+public:
+    static LevelPlan plan(GameModes mode, int id);
+    // Levels per mode: Puzzle 600 (6 worlds), Arcade 100, Challenge 300 (3 packs).
+    static int levelCount(GameModes mode);
+    // A deterministic spread of numbers from a level's identity.
+    static unsigned hash(unsigned a, unsigned b, unsigned c = 0);
+};

@@ -1,0 +1,143 @@
+#include "tools/content/TrackDesigns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace {
+
+using engine::Vec2;
+
+std::vector<Vec2> mirrored(const std::vector<Vec2>& corners) {
+    std::vector<Vec2> out;
+    for (const Vec2& p : corners) out.emplace_back(640.f - p.x, p.y);
+    return out;
+}
+
+}  // namespace
+
+const std::vector<TrackDesign>& TrackDesigns::all() {
+    static const std::vector<TrackDesign> designs = [] {
+        std::vector<TrackDesign> d;
+        d.push_back({1, "five-row serpentine over the shooter",
+                     {{"path1",
+                       {{60, 1060}, {580, 1060}, {580, 955}, {60, 955}, {60, 850}, {580, 850}, {580, 745},
+                        {60, 745}, {60, 640}, {580, 640}}}},
+                     {{320, 400}, {160, 320}, {480, 320}}});
+        d.push_back({2, "square spiral around the shooter",
+                     {{"path1",
+                       {{60, 1070}, {580, 1070}, {580, 250}, {60, 250}, {60, 960}, {470, 960}, {470, 360},
+                        {170, 360}, {170, 850}, {360, 850}}}},
+                     {{320, 620}, {320, 480}}});
+        d.push_back({3, "double horseshoe",
+                     {{"path1",
+                       {{60, 1070}, {60, 260}, {580, 260}, {580, 1070}, {180, 1070}, {180, 370}, {460, 370},
+                        {460, 950}}}},
+                     {{320, 650}, {320, 510}}});
+        d.push_back({4, "zigzag columns over the shooter",
+                     {{"path1",
+                       {{70, 640}, {70, 1070}, {170, 1070}, {170, 640}, {270, 640}, {270, 1070}, {370, 1070},
+                        {370, 640}, {470, 640}, {470, 1070}, {570, 1070}, {570, 640}}}},
+                     {{320, 400}, {170, 320}, {470, 320}}});
+        d.push_back({5, "serpentine under the shooter",
+                     {{"path1",
+                       {{60, 670}, {580, 670}, {580, 565}, {60, 565}, {60, 460}, {580, 460}, {580, 355},
+                        {60, 355}, {60, 250}, {580, 250}}}},
+                     {{320, 900}, {160, 980}, {480, 980}}});
+        d.push_back({6, "ring with an inner hook",
+                     {{"path1",
+                       {{60, 300}, {60, 1060}, {580, 1060}, {580, 300}, {200, 300}, {200, 920}, {440, 920},
+                        {440, 440}}}},
+                     {{320, 640}, {320, 780}}});
+        d.push_back({7, "figure of eight under a tunnel",
+                     {{"path1", {{60, 1070}, {580, 640}, {580, 300}, {60, 300}, {60, 640}, {580, 1070}}}},
+                     {{320, 470}, {320, 640}}});
+        d.push_back({8, "loop that crosses its own start",
+                     {{"path1",
+                       {{60, 700}, {440, 700}, {440, 1040}, {240, 1040}, {240, 480}, {580, 480}, {580, 1040}}}},
+                     {{320, 300}, {150, 320}, {490, 320}}});
+        {
+            std::vector<Vec2> left = {{60, 1070}, {280, 1070}, {280, 975}, {60, 975}, {60, 880}, {280, 880},
+                                      {280, 785}, {60, 785}, {60, 690}, {280, 690}, {280, 595}, {60, 595}};
+            d.push_back({9, "twin serpentines", {{"path1", left}, {"path2", mirrored(left)}},
+                         {{320, 380}, {180, 320}, {460, 320}}});
+        }
+        d.push_back({10, "two serpentines above and below the shooter",
+                     {{"path1", {{60, 1070}, {580, 1070}, {580, 970}, {60, 970}, {60, 870}, {580, 870}, {580, 770},
+                                 {60, 770}}},
+                      {"path2", {{580, 470}, {60, 470}, {60, 370}, {580, 370}, {580, 270}, {60, 270}}}},
+                     {{320, 620}, {160, 620}, {480, 620}}});
+        {
+            std::vector<Vec2> left = {{60, 1070}, {60, 280}, {220, 280}, {220, 1000}, {140, 1000}, {140, 400}};
+            d.push_back({11, "mirrored hooks on both sides", {{"path1", left}, {"path2", mirrored(left)}},
+                         {{320, 640}, {320, 460}}});
+        }
+        return d;
+    }();
+    return designs;
+}
+
+const TrackDesign* TrackDesigns::find(int id) {
+    int base = id > REVERSED ? id - REVERSED : id;
+    for (const TrackDesign& d : all()) {
+        if (d.id == base) return &d;
+    }
+    return nullptr;
+}
+
+std::vector<Vec2> TrackDesigns::controlPoints(const std::vector<Vec2>& corners, float radius) {
+    std::vector<Vec2> out;
+    const size_t n = corners.size();
+    if (n < 2) return corners;
+    auto push = [&out](Vec2 p) {
+        p = Vec2(std::round(p.x), std::round(p.y));
+        if (out.empty() || out.back() != p) out.push_back(p);
+    };
+    push(corners[0]);
+    for (size_t i = 1; i + 1 < n; ++i) {
+        Vec2 in = corners[i] - corners[i - 1];
+        Vec2 outDir = corners[i + 1] - corners[i];
+        // Half of the shorter neighbouring side at most, so roundings of
+        // neighbouring corners never overlap.
+        float r = std::min({radius, in.length() * 0.45f, outDir.length() * 0.45f});
+        push(corners[i] - in.normalized() * r);
+        push(corners[i]);
+        push(corners[i] + outDir.normalized() * r);
+    }
+    push(corners[n - 1]);
+    // A straight track needs a middle point to make one segment.
+    if (out.size() == 2) out.insert(out.begin() + 1, Vec2(std::round((out[0].x + out[1].x) / 2), std::round((out[0].y + out[1].y) / 2)));
+    return out;
+}
+
+std::string TrackDesigns::pathFileJson(const TrackDesign& design, bool reversed) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    w.StartObject();
+    w.Key("paths");
+    w.StartArray();
+    for (const TrackShape& track : design.tracks) {
+        std::vector<Vec2> points = controlPoints(track.corners, CORNER_RADIUS);
+        if (reversed) std::reverse(points.begin(), points.end());
+        w.StartObject();
+        w.Key("path_type");
+        w.String(track.name.c_str());
+        w.Key("path");
+        w.StartArray();
+        for (const Vec2& p : points) {
+            w.StartObject();
+            w.Key("x");
+            w.Int(static_cast<int>(p.x));
+            w.Key("y");
+            w.Int(static_cast<int>(p.y));
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    return buffer.GetString();
+}

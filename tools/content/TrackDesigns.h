@@ -1,0 +1,38 @@
+#pragma once
+// The map layouts: the tracks of each path file as corner polylines that
+// are rounded into control points, and the open places kept for the
+// shooter. All in the 640 x 1136 portrait design space (y up), inside the
+// play area above the bottom HUD bar.
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+struct TrackShape {
+    std::string name;                   // "path1", "path2"
+    std::vector<engine::Vec2> corners;  // first = entrance end
+};
+
+struct TrackDesign {
+    int id;  // path file "<id>.mhw"; the reversed twin is "<id + REVERSED>.mhw"
+    const char* title;
+    std::vector<TrackShape> tracks;
+    std::vector<engine::Vec2> shooterCentres;  // first = where the shooter starts
+};
+
+class TrackDesigns {
+public:
+    static constexpr int REVERSED = 100;
+    static const std::vector<TrackDesign>& all();
+    static const TrackDesign* find(int id);
+
+    // Whole-number control points: each corner rounded by placing a point
+    // before and after it, so the curve turns close to the corner and runs
+    // straight between corners.
+    static std::vector<engine::Vec2> controlPoints(const std::vector<engine::Vec2>& corners, float radius);
+    // The path file text of a design ("paths" with each track's control
+    // points), run backwards when reversed.
+    static std::string pathFileJson(const TrackDesign& design, bool reversed);
+
+    static constexpr float CORNER_RADIUS = 70.f;
+};
