@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "modes/arcade/ArcadeSceneBridge.h"
 #include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/puzzle/PuzzleSceneBridge.h"
 
 namespace {
 // The build's debug level, reported once at start.
@@ -29,7 +30,7 @@ void GameModule::initLoad() {
 
 void GameModule::end() {
     ArcadeSceneBridge::purge();
-    // The Puzzle relay is purged here once Puzzle mode lands.
+    PuzzleSceneBridge::purge();
     ArcadeSessionManager::purgeArcadeSessionManager();
     AchivementManager::purgeAchivementManager();
     ArcadeAchivementManager::purgeArcadeAchivementManager();

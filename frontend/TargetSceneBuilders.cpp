@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include "frontend/ArcadeAchivementScene.h"
+#include "frontend/GoalPackSelectScene.h"
+#include "frontend/MenuScene.h"
+#include "frontend/WorldSelectScene.h"
+#include "modes/puzzle/PuzzleScene.h"
 
 namespace {
 
@@ -9,13 +14,13 @@ namespace {
 // hop and the splash then say so in the log and stay where they are.
 TargetSceneBuilders::Builder gameBuilder(int id) {
     switch (id) {
-        case SCENE_MENU:               return {};  // MenuScene::scene()
-        case SCENE_ARCADE_ACHIVEMENT:  return {};  // ArcadeAchivementScene::scene()
-        case SCENE_PUZZLE:             return {};  // PuzzleScene::scene()
+        case SCENE_MENU:               return &MenuScene::scene;
+        case SCENE_ARCADE_ACHIVEMENT:  return &ArcadeAchivementScene::scene;
+        case SCENE_PUZZLE:             return &PuzzleScene::scene;
         case SCENE_GOAL:               return {};  // GoalScene::scene()
         case SCENE_ARCADE:             return {};  // ArcadeScene::scene()
-        case SCENE_WORLD_SELECT:       return {};  // WorldSelectScene::scene()
-        case SCENE_GOAL_PACK_SELECT:   return {};  // GoalPackSelectScene::scene()
+        case SCENE_WORLD_SELECT:       return &WorldSelectScene::scene;
+        case SCENE_GOAL_PACK_SELECT:   return &GoalPackSelectScene::scene;
         default:                       return {};
     }
 }

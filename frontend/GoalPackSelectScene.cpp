@@ -1,0 +1,218 @@
+#include "frontend/GoalPackSelectScene.h"
+
+#include "core/AchivementManager.h"
+#include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
+#include "core/BallUtils.h"
+#include "core/GameConfig.h"
+#include "core/GameUtils.h"
+#include "core/Layout.h"
+#include "core/LayoutUtils.h"
+#include "core/MusicTypes.h"
+#include "core/Season.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frontend/GoalLevelScene.h"
+#include "frontend/MenuScene.h"
+#include "frontend/ScreenParts.h"
+
+namespace {
+
+const int kAllChallengeStars = 900;
+const int kPictureDrop = 70;
+const char* const kPackNames[] = {"Beginner", "Medium", "Advanced"};
+
+std::string packPicture(int pack) {
+    const engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
+    const std::string own = ScreenParts::format("goal_world_select_%02d.png", pack);
+    if (frames.spriteFrameByName(own)) return own;
+    if (frames.spriteFrameByName("goal_world_select_01.png")) return "goal_world_select_01.png";
+    return "goal_world_select_default.png";
+}
+
+}  // namespace
+
+engine::Scene* GoalPackSelectScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    auto* layer = new GoalPackSelectScene();
+    if (layer->init()) {
+        layer->autorelease();
+        scene->addChild(layer);
+    } else {
+        delete layer;
+    }
+    return scene;
+}
+
+GoalPackSelectScene::~GoalPackSelectScene() {
+    engine::log("GoalPackSelectScene deconstructor begin");
+    engine::log("GoalPackSelectScene deconstructor end");
+}
+
+float GoalPackSelectScene::pageWidth() const { return static_cast<float>(Layout::WORLD_PIC_WIDTH); }
+
+bool GoalPackSelectScene::init() {
+    m_mode = GAME_MODE_CHALLENGE;
+    if (!PagedScreen::init()) return false;
+    AchivementManager* records = AchivementManager::sharedAchivementManager();
+    GameConfig::setGoalMaxSeason(Season::getUnlockGoalSeason(m_mode, records->getAllStar(m_mode)));
+
+    AssetsHelper::loadGoalWorldSelectScene();
+    m_hintPulsing = false;
+    AudioManager::setMusicType(MUSIC_TYPE_MENU);
+    AudioManager::playMenuMusic();
+
+    m_pageCount = 4;
+    setKeyboardEnabled(true);
+    addBackdrop(true);
+    createSideLayers();
+
+    engine::LabelBMFont* total = ScreenParts::label(
+        ScreenParts::format("%d/%d", records->getAllStar(m_mode), kAllChallengeStars), AssetsHelper::FONT_DEFAULT,
+        m_frontLayer, 1);
+    total->setPosition(static_cast<float>(Layout::TOTAL_STAR_X), static_cast<float>(Layout::TOTAL_STAR_Y));
+    ScreenParts::addSprite(m_frontLayer, "star.png",
+                           total->getPositionX() + total->getContentSize().width / 2.f +
+                               static_cast<float>(Layout::TOTAL_STAR_GAP),
+                           total->getPositionY(), 1);
+
+    const int maxPack = GameConfig::getGoalMaxSeason();
+    engine::log("maxUnlockSeason:%d", maxPack);
+    m_currentPage = 0;
+    createPageLayer();
+    createDotLayer(dotLayerX(m_pageCount));
+
+    for (int i = 0; i < m_pageCount; ++i) {
+        const int pack = i + 1;
+        const float x = static_cast<float>(Layout::HALF_WIDTH + Layout::WORLD_PIC_WIDTH * i);
+        const float y = static_cast<float>(Layout::HALF_HEIGHT - kPictureDrop);
+        if (pack == m_pageCount) {
+            ScreenParts::addSprite(m_pageLayer, "goal_world_coming.png", x, y);
+        } else if (engine::Sprite* picture = ScreenParts::addSprite(m_pageLayer, packPicture(pack), x, y)) {
+            picture->setTag(pack);
+            m_tapList.push_back(picture);
+            engine::LabelBMFont* name = ScreenParts::label(kPackNames[i], AssetsHelper::FONT_DEFAULT, m_pageLayer, 2);
+            name->setScale(1.2f);
+            name->setPosition(picture->getPositionX(), picture->getPositionY() - 36.f);
+            if (pack > maxPack) {
+                ScreenParts::addSprite(m_pageLayer, "season_lock.png", picture->getPositionX(),
+                                       picture->getPositionY(), 1);
+                if (engine::Sprite* hint = ScreenParts::sprite(ScreenParts::format("goal_collect_en_%02d.png", i))) {
+                    LayoutUtils::outCentreTop(picture, hint, 15, 0);
+                    m_pageLayer->addChild(hint, 2, 1000 + pack);
+                    m_lastLockHint = hint;
+                }
+            }
+        }
+        addPageDot(i);
+    }
+
+    if (engine::MenuItemSprite* back =
+            ScreenParts::button("back_normal.png", "back_selected.png", this, &GoalPackSelectScene::menuBackCallback)) {
+        back->setPosition(static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y));
+        BallUtils::shake(back, Layout::SHAKE_MIN, Layout::SHAKE_MAX);
+        engine::Menu* menu = engine::Menu::create(back);
+        menu->setPosition(0.f, 0.f);
+        m_backLayer->addChild(menu, 1);
+    }
+
+    slideIn();
+    enablePaging();
+    return true;
+}
+
+void GoalPackSelectScene::onEnter() {
+    engine::log("GoalPackSelectScene onEnter");
+    PagedScreen::onEnter();
+}
+
+void GoalPackSelectScene::onEnterTransitionDidFinish() {
+    engine::log("GoalPackSelectScene: transition did finish");
+    PagedScreen::onEnterTransitionDidFinish();
+}
+
+void GoalPackSelectScene::onExit() {
+    engine::log("GoalPackSelectScene onExit");
+    PagedScreen::onExit();
+}
+
+void GoalPackSelectScene::tapAction(engine::Sprite* hit) {
+    const int pack = hit->getTag();
+    AudioManager::playButton();
+    engine::log("pTarget:%d", pack);
+    if (pack > GameConfig::getGoalMaxSeason()) {
+        if (m_hintPulsing) return;
+        engine::Node* hint = m_pageLayer->getChildByTag(m_currentPage + 1001);
+        if (!hint) {
+            engine::log("[GoalPackSelectScene] no hint on page %d", m_currentPage);
+            return;
+        }
+        m_hintPulsing = true;
+        engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
+        hint->runAction(engine::Sequence::create(
+            pulse, pulse->reverse(), engine::CallFuncN::create(this, &GoalPackSelectScene::challegenTouchState)));
+        return;
+    }
+    goToLevelScene(pack);
+}
+
+void GoalPackSelectScene::challegenTouchState(engine::Node*) { m_hintPulsing = false; }
+
+void GoalPackSelectScene::goToLevelScene(int pack) {
+    if (!beginLeave()) return;
+    GameConfig::setCurrentSeason(pack);
+    holdNextScene(GoalLevelScene::scene());
+    leaveScene();
+}
+
+void GoalPackSelectScene::menuBackCallback(engine::Object*) { leaveToMenu(); }
+
+void GoalPackSelectScene::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KeyCode::BACK) leaveToMenu();
+}
+
+void GoalPackSelectScene::leaveToMenu() {
+    if (!beginLeave()) return;
+    AudioManager::playButton();
+    holdNextScene(MenuScene::scene());
+    leaveScene();
+}
+
+void GoalPackSelectScene::leaveScene() {
+    slideOut({static_cast<float>(Layout::WIDTH + Layout::WIDTH * m_currentPage), 0.f});
+}
+
+void GoalPackSelectScene::leaveSceneCallback() { replaceWithHeldScene(); }
+
+void GoalPackSelectScene::sunLightingCallback() {
+    engine::Sprite* sun = ScreenParts::sprite(ScreenParts::format("sun_lighting_%03d.png", GameUtils::random(1, 3)));
+    if (!sun) return;
+    sun->setAnchorPoint({0.5f, 1.0f});
+    sun->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HEIGHT));
+    addChild(sun, 1);
+    sun->runAction(engine::Sequence::create(engine::RotateBy::create(10.f, -15.f),
+                                            engine::CallFunc::create(this, &GoalPackSelectScene::sunLightingCallback),
+                                            engine::RotateBy::create(5.f, -5.f),
+                                            engine::CallFuncN::create(this, &GoalPackSelectScene::spriteMoveFinished)));
+}
+
+void GoalPackSelectScene::spriteMoveFinished(engine::Node* node) {
+    if (node) node->removeFromParent(true);
+}
+
+void GoalPackSelectScene::showWord(engine::Node* node) {
+    if (!node) return;
+    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(2.f),
+                                             engine::CallFuncN::create(this, &GoalPackSelectScene::spriteMoveFinished)));
+    engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
+    node->runAction(engine::Sequence::create(pulse, pulse->reverse()));
+    node->runAction(engine::MoveTo::create(2.f, {node->getPositionX(), node->getPositionY() + 70.f}));
+}

@@ -1,0 +1,78 @@
+#include "frontend/PagedScreen.h"
+
+#include <algorithm>
+
+#include "core/Layout.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Sprite.h"
+#include "frontend/BTouchHelper.h"
+#include "frontend/ScreenParts.h"
+
+void PagedScreen::createPageLayer(int z) {
+    m_pageLayer = engine::Layer::create();
+    m_frontLayer->addChild(m_pageLayer, z);
+}
+
+void PagedScreen::createDotLayer(float x) {
+    m_dotLayer = engine::Layer::create();
+    m_dotLayer->setPosition(x, 0.f);
+    m_backLayer->addChild(m_dotLayer, 5);
+    m_pageMarker = ScreenParts::addSprite(m_dotLayer, "page_dot_white.png", 0.f,
+                                          static_cast<float>(Layout::PAGE_DOT_Y), 1);
+}
+
+float PagedScreen::dotLayerX(int pages) {
+    return static_cast<float>(Layout::HALF_WIDTH - (Layout::PAGE_DOT_GAP * (pages - 1)) / 2);
+}
+
+void PagedScreen::addPageDot(int i, int z) {
+    ScreenParts::addSprite(m_dotLayer, "page_dot_black.png", static_cast<float>(i * Layout::PAGE_DOT_GAP),
+                           static_cast<float>(Layout::PAGE_DOT_Y), z);
+}
+
+void PagedScreen::enablePaging() { registerTouchHooks(true); }
+
+bool PagedScreen::onTouchBegan(engine::Touch* touch) {
+    if (isLeaving()) return false;
+    m_touchStart = touch->getLocation();
+    return true;
+}
+
+void PagedScreen::onTouchMoved(engine::Touch* touch) {
+    if (!m_pageLayer) return;
+    m_pageLayer->setPositionX(m_pageLayer->getPositionX() + touch->getLocation().x - touch->getPreviousLocation().x);
+}
+
+void PagedScreen::onTouchEnded(engine::Touch* touch) {
+    if (isLeaving()) return;
+    const engine::Vec2 end = touch->getLocation();
+    beforePageDecision();
+    const float distance = m_touchStart.distance(end);
+    const float dx = m_touchStart.x - end.x;
+    if (distance > static_cast<float>(Layout::WORLD_GESTURE_LENGTH)) {
+        m_currentPage = dx > 0.f ? std::min(m_currentPage + 1, lastPage()) : std::max(m_currentPage - 1, 0);
+    } else if (distance <= static_cast<float>(Layout::WORLD_CLICK_MOVE_LENGTH) && takesTaps()) {
+        // Where the touch lies in the page layer when it stands snapped.
+        const engine::Vec2 point(end.x + static_cast<float>(m_currentPage) * pageWidth(), end.y);
+        for (engine::Sprite* sprite : m_tapList) {
+            if (BTouchHelper::isTouch(sprite, point)) {
+                tapAction(sprite);
+                return;
+            }
+        }
+    }
+    afterPageDecision();
+    snapToCurrentPage();
+}
+
+void PagedScreen::snapToCurrentPage() {
+    if (m_pageLayer) {
+        m_pageLayer->runAction(
+            engine::MoveTo::create(kSnapTime, {-static_cast<float>(m_currentPage) * pageWidth(), 0.f}));
+    }
+    if (m_pageMarker) {
+        m_pageMarker->runAction(engine::MoveTo::create(
+            kSnapTime, {static_cast<float>(m_currentPage * Layout::PAGE_DOT_GAP), static_cast<float>(Layout::PAGE_DOT_Y)}));
+    }
+}

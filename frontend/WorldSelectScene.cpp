@@ -1,0 +1,227 @@
+#include "frontend/WorldSelectScene.h"
+
+#include "core/AchivementManager.h"
+#include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
+#include "core/BallUtils.h"
+#include "core/GameConfig.h"
+#include "core/GameUtils.h"
+#include "core/Layout.h"
+#include "core/LayoutUtils.h"
+#include "core/MusicTypes.h"
+#include "core/Season.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frontend/LevelScene.h"
+#include "frontend/MenuScene.h"
+#include "frontend/ScreenParts.h"
+
+namespace {
+
+const int kAllPuzzleStars = 1800;
+const int kWorldStars = 300;
+const char* const kWorldNames[] = {"PUZZLE I", "PUZZLE II", "PUZZLE III", "PUZZLE IV", "PUZZLE V", "PUZZLE VI"};
+
+// The world's own picture, else the first world's, else the default one.
+std::string worldPicture(int world) {
+    const engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
+    const std::string own = ScreenParts::format("world_select_%02d.png", world);
+    if (frames.spriteFrameByName(own)) return own;
+    if (frames.spriteFrameByName("world_select_01.png")) return "world_select_01.png";
+    return "world_select_default.png";
+}
+
+}  // namespace
+
+engine::Scene* WorldSelectScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    auto* layer = new WorldSelectScene();
+    if (layer->init()) {
+        layer->autorelease();
+        scene->addChild(layer);
+    } else {
+        delete layer;
+    }
+    return scene;
+}
+
+WorldSelectScene::~WorldSelectScene() {
+    engine::log("WorldSelectScene deconstructor begin");
+    engine::log("WorldSelectScene deconstructor end");
+}
+
+float WorldSelectScene::pageWidth() const { return static_cast<float>(Layout::WORLD_PIC_WIDTH); }
+
+bool WorldSelectScene::init() {
+    if (!PagedScreen::init()) return false;
+    AchivementManager* records = AchivementManager::sharedAchivementManager();
+    GameConfig::setPuzzleMaxSeason(Season::getUnlockSeason(GAME_MODE_PUZZLE, records->getAllStar(GAME_MODE_PUZZLE)));
+
+    AssetsHelper::loadWorldSelectScene();
+    m_hintPulsing = false;
+    AudioManager::setMusicType(MUSIC_TYPE_MENU);
+    AudioManager::playMenuMusic();
+
+    m_pageCount = 7;
+    setKeyboardEnabled(true);
+    addBackdrop(true);
+    createSideLayers();
+
+    engine::LabelBMFont* total = ScreenParts::label(
+        ScreenParts::format("%d/%d", records->getAllStar(GAME_MODE_PUZZLE), kAllPuzzleStars), AssetsHelper::FONT_DEFAULT,
+        m_frontLayer, 1);
+    total->setPosition(static_cast<float>(Layout::TOTAL_STAR_X), static_cast<float>(Layout::TOTAL_STAR_Y));
+    ScreenParts::addSprite(m_frontLayer, "star.png",
+                           total->getPositionX() + total->getContentSize().width / 2.f +
+                               static_cast<float>(Layout::TOTAL_STAR_GAP),
+                           total->getPositionY(), 1);
+
+    const int maxWorld = GameConfig::getPuzzleMaxSeason();
+    m_currentPage = 0;
+    createPageLayer();
+    createDotLayer(dotLayerX(m_pageCount));
+
+    for (int i = 0; i < m_pageCount; ++i) {
+        const int world = i + 1;
+        const float x = static_cast<float>(Layout::HALF_WIDTH + Layout::WORLD_PIC_WIDTH * i);
+        const float y = static_cast<float>(Layout::HALF_HEIGHT);
+        if (world == m_pageCount) {
+            ScreenParts::addSprite(m_pageLayer, "world_coming.png", x, y);
+        } else if (engine::Sprite* picture = ScreenParts::addSprite(m_pageLayer, worldPicture(world), x, y)) {
+            picture->setTag(world);
+            m_tapList.push_back(picture);
+            engine::LabelBMFont* name = ScreenParts::label(kWorldNames[i], AssetsHelper::FONT_DEFAULT, m_pageLayer);
+            LayoutUtils::outCentreBottom(picture, name, 18, 0);
+            if (world <= maxWorld) {
+                engine::LabelBMFont* stars = ScreenParts::label(
+                    ScreenParts::format("%d/%d", records->getSeasonStar(GAME_MODE_PUZZLE, world), kWorldStars),
+                    AssetsHelper::FONT_DEFAULT, m_pageLayer, 2);
+                stars->setPosition(picture->getPositionX(), picture->getPositionY() + 10.f);
+                ScreenParts::addSprite(m_pageLayer, "star.png", stars->getPositionX(),
+                                       stars->getPositionY() - stars->getContentSize().height / 2.f -
+                                           static_cast<float>(Layout::WORLD_STAR_GAP),
+                                       2);
+            } else {
+                ScreenParts::addSprite(m_pageLayer, "season_lock.png", picture->getPositionX(),
+                                       picture->getPositionY(), 1);
+                if (engine::Sprite* hint = ScreenParts::sprite(ScreenParts::format("collect_en_%02d.png", i))) {
+                    LayoutUtils::outCentreTop(picture, hint, 13, 0);
+                    m_pageLayer->addChild(hint, 2, 1000 + world);
+                    m_lastLockHint = hint;
+                }
+            }
+        }
+        addPageDot(i);
+    }
+
+    if (engine::MenuItemSprite* back =
+            ScreenParts::button("back_normal.png", "back_selected.png", this, &WorldSelectScene::menuBackCallback)) {
+        back->setPosition(static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y));
+        BallUtils::shake(back, Layout::SHAKE_MIN, Layout::SHAKE_MAX);
+        engine::Menu* menu = engine::Menu::create(back);
+        menu->setPosition(0.f, 0.f);
+        m_backLayer->addChild(menu, 1);
+    }
+
+    slideIn();
+    enablePaging();
+    return true;
+}
+
+void WorldSelectScene::onEnter() {
+    engine::log("WorldSelectScene onEnter");
+    PagedScreen::onEnter();
+}
+
+void WorldSelectScene::onEnterTransitionDidFinish() {
+    engine::log("WorldSelectScene: transition did finish");
+    PagedScreen::onEnterTransitionDidFinish();
+}
+
+void WorldSelectScene::onExit() {
+    engine::log("WorldSelectScene onExit");
+    PagedScreen::onExit();
+}
+
+void WorldSelectScene::tapAction(engine::Sprite* hit) {
+    const int world = hit->getTag();
+    AudioManager::playButton();
+    engine::log("pTarget:%d", world);
+    if (world > GameConfig::getPuzzleMaxSeason()) {
+        if (m_hintPulsing) return;
+        // The hint of the world on the page shown.
+        engine::Node* hint = m_pageLayer->getChildByTag(m_currentPage + 1001);
+        if (!hint) {
+            engine::log("[WorldSelectScene] no hint on page %d", m_currentPage);
+            return;
+        }
+        m_hintPulsing = true;
+        engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
+        hint->runAction(engine::Sequence::create(pulse, pulse->reverse(),
+                                                 engine::CallFuncN::create(this, &WorldSelectScene::challegenTouchState)));
+        return;
+    }
+    goToLevelScene(world);
+}
+
+void WorldSelectScene::challegenTouchState(engine::Node*) { m_hintPulsing = false; }
+
+void WorldSelectScene::goToLevelScene(int world) {
+    if (!beginLeave()) return;
+    GameConfig::setCurrentSeason(world);
+    holdNextScene(LevelScene::scene());
+    replaceWithHeldScene();
+}
+
+void WorldSelectScene::menuBackCallback(engine::Object*) { leaveToMenu(); }
+
+void WorldSelectScene::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KeyCode::BACK) leaveToMenu();
+}
+
+void WorldSelectScene::leaveToMenu() {
+    if (!beginLeave()) return;
+    AudioManager::playButton();
+    holdNextScene(MenuScene::scene());
+    replaceWithHeldScene();
+}
+
+void WorldSelectScene::leaveScene() {
+    slideOut({static_cast<float>(Layout::WIDTH + Layout::WIDTH * m_currentPage), 0.f});
+}
+
+void WorldSelectScene::leaveSceneCallback() { replaceWithHeldScene(); }
+
+void WorldSelectScene::sunLightingCallback() {
+    engine::Sprite* sun = ScreenParts::sprite(ScreenParts::format("sun_lighting_%03d.png", GameUtils::random(1, 3)));
+    if (!sun) return;
+    sun->setAnchorPoint({0.5f, 1.0f});
+    sun->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HEIGHT));
+    addChild(sun, 1);
+    sun->runAction(engine::Sequence::create(engine::RotateBy::create(10.f, -15.f),
+                                            engine::CallFunc::create(this, &WorldSelectScene::sunLightingCallback),
+                                            engine::RotateBy::create(5.f, -5.f),
+                                            engine::CallFuncN::create(this, &WorldSelectScene::spriteMoveFinished)));
+}
+
+void WorldSelectScene::spriteMoveFinished(engine::Node* node) {
+    if (node) node->removeFromParent(true);
+}
+
+void WorldSelectScene::showWord(engine::Node* node) {
+    if (!node) return;
+    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(2.f),
+                                             engine::CallFuncN::create(this, &WorldSelectScene::spriteMoveFinished)));
+    engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
+    node->runAction(engine::Sequence::create(pulse, pulse->reverse()));
+    node->runAction(engine::MoveTo::create(2.f, {node->getPositionX(), node->getPositionY() + 70.f}));
+}

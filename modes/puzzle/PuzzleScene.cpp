@@ -1,0 +1,565 @@
+#include "modes/puzzle/PuzzleScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/AchivementManager.h"
+#include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
+#include "core/Config.h"
+#include "core/GameConfig.h"
+#include "core/GameModule.h"
+#include "core/GamePlatform.h"
+#include "core/Layout.h"
+#include "core/OLabelGrowTo.h"
+#include "core/Record.h"
+#include "core/Season.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
+#include "engine/runtime/Transition.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/Clock.h"
+#include "frontend/LoadingScene.h"
+#include "model/LevelFactoryRapid.h"
+#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/puzzle/PuzzleSceneBridge.h"
+#include "modes/puzzle/PuzzleStatistics.h"
+
+namespace {
+
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 600;
+constexpr float kPollInterval = 0.2f;
+constexpr int kMaskZ = 11;
+constexpr int kDialogZ = 12;
+constexpr int kButtonsZ = 8;
+// Level ids after which the rate-me dialog opens in place of an advert.
+constexpr int kRateLevelOne = 31;
+constexpr int kRateLevelTwo = 51;
+constexpr int kSecondsBonus = 50;
+
+const char* const kPathOne = PuzzleGameLayer::PATH_ONE;
+const char* const kPathTwo = PuzzleGameLayer::PATH_TWO;
+
+engine::Sprite* frameSprite(const char* name) { return engine::Sprite::createWithSpriteFrameName(name); }
+
+}  // namespace
+
+// ---- creation --------------------------------------------------------------------
+
+engine::Scene* PuzzleScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (PuzzleScene* layer = PuzzleScene::create()) {
+        scene->addChild(layer);
+        return scene;
+    }
+    // An empty scene would leave the player on a black screen with no way
+    // out: go back to the menu instead.
+    engine::log("PuzzleScene: the level cannot be shown, back to the menu");
+    return LoadingScene::scene(SCENE_MENU);
+}
+
+PuzzleScene* PuzzleScene::create() { return engine::makeAutoreleased<PuzzleScene>(); }
+
+PuzzleScene::~PuzzleScene() {
+    PuzzleSceneBridge::forgetScene(this);
+    PuzzleSceneBridge::forgetGameLayer(m_gameLayer);
+}
+
+int64_t PuzzleScene::now() { return engine::wallClockSeconds(); }
+
+int PuzzleScene::playedSeconds() const {
+    // A clock set back must not give a negative play time.
+    const int64_t played = std::max<int64_t>(0, now() - m_startTime);
+    return static_cast<int>(std::min<int64_t>(played, 0x7fffffff));
+}
+
+bool PuzzleScene::init() {
+    engine::log("PuzzleScene init start...");
+    if (!Layer::init()) return false;
+
+    GamePlatform::sharedInstance()->addPlayTimes(GAME_MODE_PUZZLE);
+    AssetsHelper::loadGameScene();
+    AudioManager::setMusicType(1003);
+    GameConfig::setGameMode(GAME_MODE_PUZZLE);
+
+    int id = Config::getCurrentLevel();
+    if (id < kFirstLevel || id > kLastLevel) {
+        engine::log("PuzzleScene: stored level id %d is not a Puzzle level, playing level 1", id);
+        id = kFirstLevel;
+    }
+    m_gameState = STATE_PLAYING;
+    m_isNewHighScore = false;
+    m_isDoubleSpeed = false;
+    m_playTime = 0;
+    m_startTime = now();
+
+    m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, id);
+    m_gameLayer = m_level ? PuzzleGameLayer::create(m_level.get()) : nullptr;
+    if (!m_gameLayer) return false;
+
+    GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
+
+    m_maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100));
+    m_rateMaskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 220));
+    for (engine::Layer* mask : {m_maskLayer, m_rateMaskLayer}) {
+        addChild(mask, kMaskZ);
+        mask->setPosition(0.f, 0.f);
+        mask->setVisible(false);
+    }
+
+    m_pauseLayer = engine::Layer::create();
+    m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
+    m_levelClearedLayer = engine::Layer::create();
+    m_levelClearedLayer->setScale(0.2f);
+    m_levelFailedLayer = engine::Layer::create();
+    m_levelFailedLayer->setScale(0.2f);
+    m_rateMeLayer = engine::Layer::create();
+    for (engine::Layer* dialog : {m_pauseLayer, m_levelClearedLayer, m_levelFailedLayer, m_rateMeLayer})
+        addChild(dialog, kDialogZ);
+
+    initPauseLayer();
+    initLevelClearedLayer();
+    initLevelFailedLayer();
+    initRatemeLayer();
+    // The dialogs are hidden until the flows of this scene open them.
+    for (engine::Layer* dialog : {m_pauseLayer, m_levelClearedLayer, m_levelFailedLayer, m_rateMeLayer})
+        dialog->setVisible(false);
+
+    addChild(m_gameLayer, 1);
+    schedule(&PuzzleScene::step, kPollInterval);
+
+    m_pauseButton = engine::MenuItemSprite::create(frameSprite("pause_normal.png"), frameSprite("pause_selected.png"),
+                                                   this, &PuzzleScene::menuPauseCallback);
+    if (!m_pauseButton) return false;
+    m_pauseButton->setPosition(Layout::WIDTH - m_pauseButton->getContentSize().width / 2.f - 5.f, 112.f);
+    m_doubleButton = engine::MenuItemSprite::create(frameSprite(m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png"),
+                                                    frameSprite("x2_selected.png"), this,
+                                                    &PuzzleScene::menuDoubleCallback);
+    engine::Menu* menu = engine::Menu::create(m_pauseButton);
+    if (m_doubleButton) {
+        m_doubleButton->setPosition(m_doubleButton->getContentSize().width / 2.f + 5.f, 119.f);
+        m_doubleButton->setScale(0.6f);
+        m_doubleButton->setVisible(false);
+        menu->addChild(m_doubleButton);
+    }
+    menu->setPosition(0.f, 0.f);
+    addChild(menu, kButtonsZ);
+
+    setKeyboardEnabled(true);
+
+    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
+    bridge->m_scene = this;
+    bridge->m_gameLayer = m_gameLayer;
+
+    char levelName[100];
+    std::snprintf(levelName, sizeof(levelName), "Level %d", id - Season::getBaseNumber(Season::getSeasonId(id)));
+    bridge->updateLevelName(levelName);
+
+    // One swallowing listener bound to the touch hooks: every touch is ours,
+    // except those the menus above this layer take first.
+    registerTouchHooks(true);
+    setTouchEnabled(true);
+
+    engine::log("PuzzleScene init end!!!");
+    return true;
+}
+
+// ---- scene hooks -----------------------------------------------------------------------
+
+void PuzzleScene::onEnter() {
+    engine::log("PuzzleScene onEnter");
+    Layer::onEnter();
+}
+
+void PuzzleScene::onEnterTransitionDidFinish() {
+    engine::log("PuzzleScene: transition did finish");
+    Layer::onEnterTransitionDidFinish();
+}
+
+void PuzzleScene::onExit() {
+    engine::log("PuzzleScene onExit");
+    if (m_gameLayer) m_gameLayer->saveStatisticsData();
+    Layer::onExit();
+    // A newer scene has taken the relay over already; ours goes.
+    PuzzleSceneBridge::forgetScene(this);
+    PuzzleSceneBridge::forgetGameLayer(m_gameLayer);
+}
+
+// ---- input -------------------------------------------------------------------------------
+
+bool PuzzleScene::onTouchBegan(engine::Touch*) { return true; }
+
+void PuzzleScene::onTouchMoved(engine::Touch* touch) {
+    if (m_gameState != STATE_PLAYING || !m_gameLayer->canStart()) return;
+    const engine::Vec2& at = touch->getLocation();
+    m_gameLayer->rotateShooter(at.x, at.y);
+}
+
+void PuzzleScene::onTouchEnded(engine::Touch* touch) {
+    // A level that could not start has no shooter: only its warning's back
+    // button acts.
+    if (m_gameState != STATE_PLAYING || !m_gameLayer->canStart()) return;
+    const engine::Vec2& at = touch->getLocation();
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    if (m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->swapBall();
+    if (m_gameState == STATE_PLAYING) m_gameLayer->clickOtherShooter(x, y);
+    // After a shooter move the shooter stands under the touch: no shot then.
+    if (m_gameState == STATE_PLAYING && !m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->shoot(at.x, at.y);
+}
+
+void PuzzleScene::onKeyReleased(int) {}
+
+// ---- the poll ----------------------------------------------------------------------------
+
+void PuzzleScene::step(float) {
+    if (m_gameState == STATE_CLEARED || m_gameState == STATE_FAILED) return;
+    if (m_gameLayer->isCleared()) {
+        leavePauseForLevelEnd();
+        m_gameState = STATE_CLEARED;
+        m_gameLayer->showRestScore();
+    } else if (m_gameLayer->isFailed()) {
+        levelFailed();
+    }
+}
+
+void PuzzleScene::levelFailed() {
+    leavePauseForLevelEnd();
+    AudioManager::stopSounds();
+    m_gameState = STATE_FAILED;
+    m_playTime = playedSeconds();
+    engine::log("gamePlayTime:%d", m_playTime);
+    m_levelFailedLayer->runAction(engine::Sequence::create(
+        engine::RotateBy::create(1.0f, 0.f), engine::CallFunc::create(this, &PuzzleScene::levelFailedCallback)));
+    AudioManager::playLose();
+}
+
+void PuzzleScene::leavePauseForLevelEnd() {
+    if (m_gameState != STATE_PAUSED) return;
+    // The pause dialog must not resume a level that has ended.
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->setTouchEnabled(false);
+    m_pauseLayer->setVisible(false);
+    m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
+    m_maskLayer->setVisible(false);
+    m_gameLayer->resumePlay();
+}
+
+// ---- pause and resume ----------------------------------------------------------------------
+
+void PuzzleScene::menuPauseCallback(engine::Object*) {
+    AudioManager::playButton();
+    if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_isLeaving) return;
+    AudioManager::playButton();
+    // Everything under the play layer stops where it is until play resumes.
+    m_gameLayer->pausePlay();
+    for (const char* track : {kPathOne, kPathTwo}) {
+        m_gameLayer->stopSagaRollDriver(track);
+        m_gameLayer->stopAllBallActions(track);
+    }
+    m_maskLayer->setVisible(true);
+    m_pauseLayer->setVisible(true);
+    m_pauseLayer->setTouchEnabled(true);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(engine::MoveTo::create(0.2f, {0.f, 0.f}));
+    m_gameState = STATE_PAUSED;
+}
+
+void PuzzleScene::menuPlayCallback(engine::Object*) {
+    if (m_gameState != STATE_PAUSED || m_isLeaving) return;
+    AudioManager::playButton();
+    m_gameState = STATE_PLAYING;
+    // The time played before the pause no longer counts.
+    m_startTime = now();
+    // Each roll driver comes back as it was at the pause.
+    m_gameLayer->resumePlay();
+    m_maskLayer->setVisible(false);
+    m_rateMaskLayer->setVisible(false);
+    m_pauseLayer->setTouchEnabled(false);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, {0.f, static_cast<float>(-Layout::HALF_HEIGHT)}), engine::Hide::create()));
+}
+
+// ---- the end of a level ------------------------------------------------------------------------
+
+void PuzzleScene::popIn(engine::Layer* dialog, void (PuzzleScene::*then)()) {
+    dialog->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f),
+                                               engine::CallFunc::create(this, then)));
+}
+
+void PuzzleScene::levelCleared() {
+    // The remaining-score show ends once; a second call changes nothing.
+    if (m_isClearedShown) return;
+    m_isClearedShown = true;
+    leavePauseForLevelEnd();
+    m_maskLayer->setVisible(true);
+    m_levelClearedLayer->setVisible(true);
+    popIn(m_levelClearedLayer, &PuzzleScene::levelClearedCallback);
+    m_gameState = STATE_CLEARED;
+    AudioManager::stopSounds();
+    AudioManager::playWin();
+}
+
+void PuzzleScene::levelClearedCallback() {
+    if (!m_level) {
+        engine::log("some error occurs");
+        return;
+    }
+    const int id = m_level->getId();
+    const GameModes mode = GameConfig::getGameMode();
+
+    m_playTime = playedSeconds();
+    const int normalTime = std::max(0, m_level->getNormalTime());
+    const int remaining = normalTime > m_playTime ? normalTime - m_playTime : 0;
+    const int total = PuzzleStatistics::countTotalScore(remaining, m_gameLayer->getScore());
+
+    AchivementManager* records = AchivementManager::sharedAchivementManager();
+    const int best = records->getScore(GAME_MODE_PUZZLE, id);
+    m_isNewHighScore = total > best;
+
+    if (m_lbHighScore) m_lbHighScore->setString(std::to_string(best != 0 ? best : total));
+    if (m_lbTimeScore) m_lbTimeScore->setString(std::to_string(static_cast<long long>(kSecondsBonus) * remaining));
+    if (m_lbFinalScore) m_lbFinalScore->runAction(orrery2d::OLabelGrowTo::actionWithDuration(0.5f, total));
+
+    PuzzleSceneBridge::sharedInstance()->updateTimeBar(total, m_level->getLevelScore());
+
+    m_starMap = m_gameLayer->getCollectStarMap();
+    const int stars = m_gameLayer->getStars();
+    records->save(GAME_MODE_PUZZLE, id, Record::make(stars, total));
+
+    startStarShow();
+
+    Config::setCurrentLevel(id);
+    if (id < kLastLevel) GameConfig::setPuzzleSeasonMaxLevel(id + 1);
+    const int seasons = Season::getUnlockSeason(mode, records->getAllStar(mode));
+    engine::log("Current Max Season : %d", seasons);
+    GameConfig::setPuzzleMaxSeason(seasons);
+
+    if (id == kRateLevelOne || id == kRateLevelTwo) {
+        showRateMeLayer();
+    } else {
+        GamePlatform::sharedInstance()->showSpotAD();
+    }
+}
+
+void PuzzleScene::showRateMeLayer() {
+    m_rateMaskLayer->setVisible(true);
+    m_rateMeLayer->setVisible(true);
+    m_rateMeLayer->setTouchEnabled(true);
+    m_rateMeLayer->runAction(engine::MoveTo::create(1.0f, {0.f, 0.f}));
+}
+
+void PuzzleScene::levelFailedCallback() {
+    m_maskLayer->setVisible(true);
+    m_levelFailedLayer->setVisible(true);
+    popIn(m_levelFailedLayer, &PuzzleScene::levelFailedFinalCallback);
+}
+
+void PuzzleScene::levelFailedFinalCallback() {
+    // No time bonus for a failed level, and nothing is stored.
+    const int score = m_gameLayer->getScore();
+    if (m_lbFailedScore) {
+        m_lbFailedScore->runAction(engine::Sequence::create(
+            orrery2d::OLabelGrowTo::actionWithDuration(0.5f, score),
+            engine::CallFuncN::create(this, &PuzzleScene::showSpotAdCallback)));
+    } else {
+        showSpotAdCallback(nullptr);
+    }
+}
+
+void PuzzleScene::showSpotAdCallback(engine::Node*) { GamePlatform::sharedInstance()->showSpotAD(); }
+
+// ---- scene changes -------------------------------------------------------------------------------
+
+void PuzzleScene::leaveTo(engine::Scene* next, float fadeSeconds) {
+    m_isLeaving = true;
+    if (!next) return;
+    engine::Director::instance()->replaceScene(engine::FadeTransition::create(fadeSeconds, next));
+}
+
+void PuzzleScene::menuReplayCallback(engine::Object*) {
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    AudioManager::playButton();
+    PuzzleSceneBridge::sharedInstance()->setBarPercentage();
+    // The current level id is unchanged, so the same level again.
+    leaveTo(PuzzleScene::scene(), 1.0f);
+}
+
+void PuzzleScene::menuNextLevelCallback(engine::Object*) {
+    // Only a finished level moves on: a tap can never skip one in play.
+    if ((m_gameState != STATE_CLEARED && m_gameState != STATE_FAILED) || m_isLeaving) return;
+    AudioManager::playButton();
+    const int id = m_level ? m_level->getId() : kFirstLevel;
+    if (id < kLastLevel) Config::setCurrentLevel(id + 1);
+    PuzzleSceneBridge::sharedInstance()->setBarPercentage();
+    if (id >= 2) dropLevelTextures();
+    leaveTo(PuzzleScene::scene(), 0.1f);
+}
+
+void PuzzleScene::dropLevelTextures() {
+    if (!m_level) return;
+    engine::Context& ctx = engine::Context::current();
+    for (const std::string& name : m_level->textures) {
+        const std::string file = AssetsHelper::getImageFileName(name);
+        if (file.empty()) continue;
+        // Only the caches let go: the map on screen keeps its textures
+        // through the fade.
+        if (engine::Sprite* sprite = engine::Sprite::create(file)) {
+            ctx.spriteFrames().removeSpriteFrameByName(name);
+            ctx.textures().removeTexture(sprite->getTexture());
+        }
+    }
+}
+
+void PuzzleScene::menuHomeCallback(engine::Object*) {
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    AudioManager::playButton();
+    leaveTo(LoadingScene::scene(SCENE_MENU), 0.1f);
+}
+
+void PuzzleScene::menuSelectLevelCallback(engine::Object*) {
+    GameConfig::setCurrentGameMode(GAME_MODE_PUZZLE);
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    AudioManager::playButton();
+    AudioManager::stopMusic();
+    leaveTo(LoadingScene::scene(SCENE_WORLD_SELECT), 0.1f);
+}
+
+// ---- switches --------------------------------------------------------------------------------------
+
+void PuzzleScene::menuSoundCallback(engine::Object* sender) {
+    if (m_gameState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    Config::toggleSound();
+    if (auto* item = dynamic_cast<engine::MenuItemSprite*>(sender))
+        item->setNormalImage(frameSprite(Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png"));
+}
+
+void PuzzleScene::menuMusicCallback(engine::Object* sender) {
+    if (m_gameState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    const bool on = Config::isMusicOn();
+    Config::setMusic(!on);
+    auto* item = dynamic_cast<engine::MenuItemSprite*>(sender);
+    if (on) {
+        AudioManager::pauseMusic();
+        if (item) item->setNormalImage(frameSprite("music_disable.png"));
+    } else {
+        AudioManager::playGameMusic();
+        if (item) item->setNormalImage(frameSprite("music_normal.png"));
+    }
+}
+
+void PuzzleScene::menuRatemeCallback(engine::Object*) {
+    m_rateMaskLayer->setVisible(false);
+    m_rateMeLayer->setVisible(false);
+    GamePlatform::sharedInstance()->rateMe();
+}
+
+void PuzzleScene::menuNothanksCallback(engine::Object*) {
+    m_rateMaskLayer->setVisible(false);
+    m_rateMeLayer->setVisible(false);
+}
+
+void PuzzleScene::setDoubleFace(engine::MenuItemSprite* item, bool doubled) {
+    if (item) item->setNormalImage(frameSprite(doubled ? "x2_normal.png" : "x2_disable.png"));
+}
+
+void PuzzleScene::menuDoubleCallback(engine::Object* sender) {
+    if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() ||
+        m_gameLayer->isFastFeed())
+        return;
+    AudioManager::playButton();
+    auto* item = dynamic_cast<engine::MenuItemSprite*>(sender);
+    const bool doubled = !m_isDoubleSpeed;
+    setDoubleFace(item, doubled);
+    m_gameLayer->stopSagaRollDriver(kPathOne);
+    m_gameLayer->stopSagaRollDriver(kPathTwo);
+    if (!(m_gameLayer->isCleared() && m_gameLayer->isFailed())) {
+        if (engine::Sprite* word = frameSprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
+            word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT));
+            addChild(word, 20);
+            showWord(word);
+        }
+        // Integer halving of the milliseconds for the doubled speed.
+        const int one = doubled ? m_gameLayer->getSpeedOne() / 2 : m_gameLayer->getSpeedOne();
+        const int two = doubled ? m_gameLayer->getSpeedTwo() / 2 : m_gameLayer->getSpeedTwo();
+        m_gameLayer->scheduleRollDriver(kPathOne, static_cast<float>(one) / 1000.f, true);
+        m_gameLayer->scheduleRollDriver(kPathTwo, static_cast<float>(two) / 1000.f, true);
+    }
+    m_isDoubleSpeed = doubled;
+}
+
+void PuzzleScene::showWord(engine::Node* node) {
+    if (!node) return;
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f),
+                                             engine::RemoveSelf::create(true)));
+    engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
+    node->runAction(engine::Sequence::create(pop, pop->reverse()));
+    node->runAction(engine::MoveBy::create(1.0f, {0.f, 70.f}));
+}
+
+// ---- not called by the game ------------------------------------------------------------------------
+
+int PuzzleScene::calcPlayTime() {
+    m_playTime = playedSeconds();
+    return m_playTime;
+}
+
+void PuzzleScene::menuCloseCallback(engine::Object*) {
+    GameModule::end();
+    engine::Director::instance()->end();
+    AudioManager::playButton();
+}
+
+engine::LabelBMFont* PuzzleScene::createWordLabel(const char* text) {
+    const char* font = AssetsHelper::FONT_DEFAULT_SMALL ? AssetsHelper::FONT_DEFAULT_SMALL : "";
+    return engine::LabelBMFont::create(text ? text : "", font);
+}
+
+void PuzzleScene::menuPhotoCallback(engine::Object*) {
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!picture) return;
+    picture->begin();
+    if (engine::Scene* running = engine::Director::instance()->getRunningScene()) picture->visitNode(running);
+    picture->end();
+    if (!picture->hasPicture()) return;
+    engine::Texture* texture = engine::Context::current().textures().addImage(picture->image(), "puzzle_photo");
+    if (engine::Sprite* photo = texture ? engine::Sprite::createWithTexture(texture) : nullptr) {
+        photo->setScale(0.5f);
+        photo->setFlipY(true);
+        photo->setPosition(win.width / 2.f, win.height / 2.f);
+        addChild(photo, 100);
+    }
+}
+
+void PuzzleScene::deleOldLevel(float) {
+    unschedule(&PuzzleScene::deleOldLevel);
+    if (GameConfig::getArcadeCurrentLevel() == 1) return;
+    const int previous = (m_level ? m_level->getId() : kFirstLevel) - 1;
+    if (previous < kFirstLevel) return;
+    Level* old = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, previous);
+    if (!old) return;
+    engine::Context& ctx = engine::Context::current();
+    for (const std::string& name : old->textures) {
+        const std::string file = AssetsHelper::getImageFileName(name);
+        if (!file.empty()) ctx.textures().removeTextureForKey(file);
+    }
+}
+
+void PuzzleScene::debugAtuoNextLevel(float) { menuDoubleCallback(m_doubleButton); }

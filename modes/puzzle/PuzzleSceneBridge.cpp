@@ -1,0 +1,78 @@
+#include "modes/puzzle/PuzzleSceneBridge.h"
+
+#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/puzzle/PuzzleScene.h"
+#include "modes/puzzle/SagaFrameLayer.h"
+
+namespace {
+PuzzleSceneBridge* s_sharedBridge = nullptr;
+}  // namespace
+
+PuzzleSceneBridge* PuzzleSceneBridge::sharedInstance() {
+    // Made directly, without init(): every pointer starts null anyway.
+    if (!s_sharedBridge) s_sharedBridge = new PuzzleSceneBridge();
+    return s_sharedBridge;
+}
+
+void PuzzleSceneBridge::purge() {
+    PuzzleSceneBridge* bridge = s_sharedBridge;
+    s_sharedBridge = nullptr;
+    if (bridge) bridge->release();
+}
+
+void PuzzleSceneBridge::forgetScene(const PuzzleScene* scene) {
+    if (s_sharedBridge && scene && s_sharedBridge->m_scene == scene) s_sharedBridge->m_scene = nullptr;
+}
+
+void PuzzleSceneBridge::forgetGameLayer(const PuzzleGameLayer* layer) {
+    if (s_sharedBridge && layer && s_sharedBridge->m_gameLayer == layer) s_sharedBridge->m_gameLayer = nullptr;
+}
+
+void PuzzleSceneBridge::forgetFrameLayer(const SagaFrameLayer* frameLayer) {
+    if (s_sharedBridge && frameLayer && s_sharedBridge->m_frameLayer == frameLayer)
+        s_sharedBridge->m_frameLayer = nullptr;
+}
+
+PuzzleSceneBridge::~PuzzleSceneBridge() = default;
+
+bool PuzzleSceneBridge::init() {
+    reset();
+    return true;
+}
+
+void PuzzleSceneBridge::updateFrameLayer(const engine::Vec2& position, int score, int levelScore) {
+    // Nothing is shown until the level has scored.
+    if (!m_frameLayer || !m_gameLayer || m_gameLayer->getScore() <= 0) return;
+    m_frameLayer->updateFrameLayer(position, score, levelScore);
+}
+
+void PuzzleSceneBridge::updateTimeBar(int score, int levelScore) {
+    if (m_frameLayer) m_frameLayer->updateTimeBar(score, levelScore);
+}
+
+float PuzzleSceneBridge::getBarPercentage() { return m_frameLayer ? m_frameLayer->getTimeBarPercentage() : 0.f; }
+
+void PuzzleSceneBridge::setBarPercentage() {
+    if (m_frameLayer) m_frameLayer->setTimeBarPercentage();
+}
+
+void PuzzleSceneBridge::updateLevelName(const char* text) {
+    if (m_frameLayer) m_frameLayer->updateLevelName(text);
+}
+
+void PuzzleSceneBridge::levelCleared() {
+    if (m_scene) m_scene->levelCleared();
+}
+
+engine::LabelBMFont* PuzzleSceneBridge::getLbScore() { return m_frameLayer ? m_frameLayer->getLbScore() : nullptr; }
+
+void PuzzleSceneBridge::reset() {
+    m_scene = nullptr;
+    m_gameLayer = nullptr;
+    m_frameLayer = nullptr;
+}
+
+void PuzzleSceneBridge::updateFrameScore(int score) {
+    if (!m_frameLayer || !m_gameLayer || m_gameLayer->getScore() <= 0) return;
+    m_frameLayer->updateEndingScore(score);
+}

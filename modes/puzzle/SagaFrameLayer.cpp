@@ -1,0 +1,105 @@
+#include "modes/puzzle/SagaFrameLayer.h"
+
+#include "core/AssetsHelper.h"
+#include "core/Layout.h"
+#include "core/OLabelGrowTo.h"
+#include "core/U.h"
+#include "engine/base/Log.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "modes/puzzle/PuzzleSceneBridge.h"
+
+namespace {
+
+constexpr float kCountUpTime = 0.5f;
+constexpr int kHudZ = 25;
+
+// score / levelScore as a bar value. A target of 0 or less would divide by
+// zero: the bar is then full as soon as anything is scored.
+float barPercent(int score, int levelScore) {
+    if (levelScore <= 0) return score > 0 ? 100.f : 0.f;
+    const double percent = static_cast<double>(score) / static_cast<double>(levelScore) * 100.0;
+    if (percent < 0.0) return 0.f;
+    if (percent > 100.0) return 100.f;
+    return static_cast<float>(percent);
+}
+
+}  // namespace
+
+SagaFrameLayer* SagaFrameLayer::create() {
+    auto* layer = new SagaFrameLayer();
+    if (!layer->Layer::init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->initTimeBar();
+    layer->autorelease();
+    return layer;
+}
+
+SagaFrameLayer::~SagaFrameLayer() { PuzzleSceneBridge::forgetFrameLayer(this); }
+
+void SagaFrameLayer::initTimeBar() {
+    if (engine::Sprite* bottom = engine::Sprite::createWithSpriteFrameName("bottom_bg.png")) {
+        bottom->setPosition(static_cast<float>(Layout::HALF_WIDTH), bottom->getContentSize().height / 2.f);
+        addChild(bottom, 1);
+    }
+
+    const engine::Vec2 barAt(static_cast<float>(Layout::PROGRESS_BAR_X), static_cast<float>(Layout::PROGRESS_BAR_Y));
+    if (engine::Sprite* empty = engine::Sprite::createWithSpriteFrameName("progress_empty.png")) {
+        empty->setPosition(barAt);
+        addChild(empty, kHudZ);
+    }
+    m_progressBar = engine::ProgressBar::create(engine::Sprite::createWithSpriteFrameName("progress_full.png"));
+    if (m_progressBar) {
+        m_progressBar->setType(engine::ProgressBar::Type::Bar);
+        m_progressBar->setMidpoint({0.f, 0.f});
+        m_progressBar->setBarChangeRate({1.f, 0.f});
+        m_progressBar->setPercentage(0.f);
+        m_progressBar->setPosition(barAt);
+        addChild(m_progressBar, kHudZ);
+    }
+
+    // The font names are set at start-up; without them the labels measure zero.
+    const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";
+    m_lbLevel = engine::LabelBMFont::create("0", font);
+    m_lbLevel->setScale(0.9f);
+    m_lbLevel->setPosition(static_cast<float>(Layout::TOP_LEVEL_X), Layout::TOP_LEVEL_Y);
+    m_lbLevel->setAnchorPoint({0.f, 0.5f});
+    addChild(m_lbLevel, kHudZ);
+
+    m_lbScore = engine::LabelBMFont::create("0", font);
+    m_lbScore->setScale(0.9f);
+    m_lbScore->setPosition(static_cast<float>(Layout::TOP_SCORE_X), Layout::TOP_LEVEL_Y);
+    addChild(m_lbScore, kHudZ);
+}
+
+void SagaFrameLayer::setBarFor(int score, int levelScore) {
+    if (m_progressBar) m_progressBar->setPercentage(barPercent(score, levelScore));
+}
+
+void SagaFrameLayer::updateFrameLayer(const engine::Vec2&, int score, int levelScore) {
+    m_levelScore = levelScore;
+    if (m_lbScore) m_lbScore->runAction(orrery2d::OLabelGrowTo::actionWithDuration(kCountUpTime, score));
+    setBarFor(score, levelScore);
+}
+
+void SagaFrameLayer::updateTimeBar(int score, int) {
+    if (m_lbScore) m_lbScore->runAction(orrery2d::OLabelGrowTo::actionWithDuration(kCountUpTime, score));
+    setBarFor(score, m_levelScore);
+}
+
+float SagaFrameLayer::getTimeBarPercentage() const { return m_progressBar ? m_progressBar->getPercentage() : 0.f; }
+
+void SagaFrameLayer::setTimeBarPercentage() {
+    if (m_progressBar) m_progressBar->setPercentage(0.f);
+}
+
+void SagaFrameLayer::updateLevelName(const char* text) {
+    if (m_lbLevel) m_lbLevel->setString(text ? text : "");
+}
+
+void SagaFrameLayer::updateEndingScore(int score) {
+    if (m_lbScore) m_lbScore->setString(U::parseInt(score));
+}

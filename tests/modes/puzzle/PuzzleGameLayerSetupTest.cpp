@@ -1,0 +1,213 @@
+// Set-up of the Puzzle play layer: map, tracks, shooter, first balls, and
+// the level that cannot start.
+#include "tests/modes/puzzle/PuzzleLayerTestKit.h"
+
+#include "core/AchivementManager.h"
+#include "core/Config.h"
+#include "core/GameConfig.h"
+#include "engine/scene/SpriteBatchNode.h"
+
+using testing_support::LevelSpec;
+using testing_support::TrackSpec;
+
+namespace {
+
+const char* P1 = PuzzleGameLayer::PATH_ONE;
+const char* P2 = PuzzleGameLayer::PATH_TWO;
+
+}  // namespace
+
+TEST_F(PuzzleLayerTest, EachTrackGetsItsFirstBallAndAnExitHoleSixPointsBeforeItsEnd) {
+    PuzzleGameLayer* layer = start(LevelSpec{}, testing_support::twoTracks());
+    ASSERT_TRUE(layer->canStart());
+    for (const char* t : {P1, P2}) {
+        SCOPED_TRACE(t);
+        Ball* first = Access::chain(layer, t)->last();
+        ASSERT_NE(first, nullptr);
+        // The roll-in moves the first ball in steps of 8 from its own track.
+        EXPECT_EQ(first->pathIndex % Layout::ROLL_IN_SPEED, 0);
+        EXPECT_EQ(first->getPosition(), Access::point(layer, t, first->pathIndex == 0 ? 3 : first->pathIndex));
+        const int n = Access::trackLength(layer, t);
+        engine::Sprite* exit = t == std::string(P1) ? Access::exitOne(layer) : Access::exitTwo(layer);
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->getPosition(), Access::point(layer, t, n - 6));
+        EXPECT_FLOAT_EQ(exit->getRotation(), Access::track(layer, t)->get(n - 6)->angle + 180.f);
+        EXPECT_EQ(exit->getTag(), t == std::string(P1) ? 1 : 2);
+    }
+    EXPECT_EQ(Access::chain(layer, P2)->last()->getPositionX(), 520.f);
+}
+
+TEST_F(PuzzleLayerTest, FreshLayerPutsTheNewBallAtPointThreeBeforeAnyFrame) {
+    ASSERT_TRUE(testing_support::writePathFile(m_root, "1", {testing_support::straightTrack()}));
+    ASSERT_TRUE(testing_support::writeLevelFile(m_root, LevelSpec{}));
+    m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 1);
+    PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
+    ASSERT_NE(layer, nullptr);
+    Ball* first = Access::chain(layer, P1)->first();
+    EXPECT_EQ(first->pathIndex, 0);
+    EXPECT_EQ(first->getPosition(), Access::point(layer, P1, 3));
+    EXPECT_EQ(engine::Vec2(first->mX, first->mY), Access::point(layer, P1, 3));
+    // One track: nothing for a second.
+    EXPECT_EQ(Access::chain(layer, P2), nullptr);
+    EXPECT_EQ(Access::exitTwo(layer), nullptr);
+    EXPECT_EQ(Access::backIndexes(layer).count(P2), 0u);
+    EXPECT_EQ(Access::pathSteps(layer).at(P1), 1);
+    // 454 points or so: (N / 48) * 0.9, integer division first.
+    const int n = Access::trackLength(layer, P1);
+    EXPECT_EQ(Access::rollInCount(layer), static_cast<int>((n / 48) * 0.9f));
+}
+
+TEST_F(PuzzleLayerTest, ShooterStandsOnTheFirstPointWithBothBallsOnTheUpwardAim) {
+    LevelSpec spec;
+    spec.shooters = {{272.f, 560.f}, {400.f, 300.f}};
+    PuzzleGameLayer* layer = start(spec);
+    engine::Sprite* shooter = Access::shooter(layer);
+    ASSERT_NE(shooter, nullptr);
+    // The points are top-left corners of the 96 x 120 shooter.
+    EXPECT_EQ(shooter->getPosition(), engine::Vec2(320.f, 500.f));
+    Ball* current = Access::current(layer);
+    Ball* next = Access::next(layer);
+    EXPECT_EQ(current->getPosition(), engine::Vec2(320.f, 548.f));
+    EXPECT_EQ(next->getPosition(), engine::Vec2(320.f, 469.f));
+    EXPECT_FLOAT_EQ(next->getScale(), 0.55f);
+    EXPECT_FLOAT_EQ(current->getScale(), 1.f);
+    int bases = 0;
+    for (engine::Node* child : layer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite != shooter && sprite->getLocalZOrder() == 17 && sprite->getContentSize().width == 96.f) {
+            ++bases;
+        }
+    }
+    EXPECT_EQ(bases, 2);
+}
+
+TEST_F(PuzzleLayerTest, MapIndexComesFromASingleTexturesName) {
+    struct Case {
+        std::vector<std::string> textures;
+        int mapIndex;
+        bool single;
+    };
+    const Case cases[] = {
+        {{"map_bg_01"}, 0, true},            // 12 characters or fewer
+        {{"puzzle_map__7b"}, 7, true},       // "7b" after the 12th character
+        {{"puzzle_map__x"}, 0, true},        // no digit there
+        {{"map_bg_01", "puzzle_map__7b"}, 1, false},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textures.front());
+        LevelSpec spec;
+        spec.id = id++;
+        spec.textures = c.textures;
+        PuzzleGameLayer* layer = start(spec);
+        EXPECT_EQ(Access::mapIndex(layer), c.mapIndex);
+        EXPECT_EQ(Access::singleTexture(layer), c.single);
+    }
+}
+
+TEST_F(PuzzleLayerTest, ReversedLevelEntersAtTheFormerEnd) {
+    LevelSpec spec;
+    spec.reverse = 1;
+    PuzzleGameLayer* layer = start(spec);
+    // The fixture track runs top to bottom; reversed, balls enter at the bottom.
+    EXPECT_LT(Access::point(layer, P1, 3).y, 200.f);
+    EXPECT_GT(Access::point(layer, P1, Access::trackLength(layer, P1) - 6).y, 1000.f);
+}
+
+TEST_F(PuzzleLayerTest, CallbacksOfTheLevelAreRegisteredAndDriversWaitForTheRollIn) {
+    PuzzleGameLayer* layer = start(LevelSpec{});
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollIn));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::runMapExitAnimation));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::attractPath));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::cheackPushCollisionPath));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::shootBall));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::goBackSomeStepsPath));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::collision));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::checkStar));
+    EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+    finishRollIn(layer);
+    EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollIn));
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+    EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathTwo));
+}
+
+class PuzzleCannotStartTest : public PuzzleLayerTest {
+protected:
+    // The warning sprite is the layer's child at z 20.
+    static bool showsWarning(PuzzleGameLayer* layer) {
+        for (engine::Node* child : layer->getChildren()) {
+            if (child->getLocalZOrder() == 20 && child->getContentSize().width == 500.f) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(PuzzleCannotStartTest, BrokenOrUnusableLevelsShowTheWarningAndRunNoChain) {
+    struct Case {
+        const char* what;
+        LevelSpec spec;
+        std::vector<TrackSpec> tracks;
+        bool writePath;
+    };
+    LevelSpec noShooter;
+    noShooter.id = 2;
+    noShooter.shooters.clear();
+    LevelSpec missingPath;
+    missingPath.id = 3;
+    missingPath.pathId = "33";
+    LevelSpec shortTrack;
+    shortTrack.id = 4;
+    shortTrack.pathId = "4";
+    const Case cases[] = {
+        {"no shooter point", noShooter, {testing_support::straightTrack()}, true},
+        {"missing path file", missingPath, {}, false},
+        {"track shorter than two balls and the exit", shortTrack,
+         {{"path1", {{120.f, 1000.f}, {120.f, 950.f}, {120.f, 900.f}}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.writePath) {
+            ASSERT_TRUE(testing_support::writePathFile(m_root, c.spec.pathId, c.tracks));
+        }
+        ASSERT_TRUE(testing_support::writeLevelFile(m_root, c.spec));
+        m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, c.spec.id);
+        engine::Scene* scene = engine::Scene::create();
+        PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
+        ASSERT_NE(layer, nullptr);
+        scene->addChild(layer);
+        driver.runScene(scene);
+        driver.step(30);
+        EXPECT_FALSE(layer->canStart());
+        EXPECT_TRUE(showsWarning(layer));
+        EXPECT_EQ(Access::chain(layer, P1), nullptr);
+        EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollIn));
+        EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::shootBall));
+        EXPECT_FALSE(layer->isCleared());
+        EXPECT_FALSE(layer->isFailed());
+    }
+}
+
+TEST_F(PuzzleCannotStartTest, ABrokenLevelIsRecordedAsPlayedAndOpensTheNextOneUpTo600) {
+    struct Case {
+        int id;
+        int currentAfter;
+        int worldMaxAfter;  // within the level's world
+    };
+    // 600 first: the 599 case raises world 6.
+    const Case cases[] = {{600, 7, 1}, {599, 600, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Config::setCurrentLevel(7);
+        LevelSpec spec;
+        spec.id = c.id;
+        spec.pathId = "missing";
+        ASSERT_TRUE(testing_support::writeLevelFile(m_root, spec));
+        m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, c.id);
+        PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(Config::getCurrentLevel(), c.currentAfter);
+        EXPECT_EQ(GameConfig::getPuzzleSeasonMaxLevel(6), c.worldMaxAfter);
+        EXPECT_EQ(AchivementManager::sharedAchivementManager()->getScore(GAME_MODE_PUZZLE, c.id), 0);
+        EXPECT_EQ(AchivementManager::sharedAchivementManager()->getStar(GAME_MODE_PUZZLE, c.id), 0);
+    }
+}

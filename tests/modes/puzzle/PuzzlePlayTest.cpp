@@ -1,0 +1,75 @@
+// The first 30 seconds of a level with scripted shots: whenever nothing is
+// moving into a chain, pushing room, closing a gap or recoiling, no two
+// neighbouring chain balls overlap.
+#include "tests/modes/puzzle/PuzzleLayerTestKit.h"
+
+#include <algorithm>
+
+using testing_support::LevelSpec;
+
+namespace {
+
+const char* P1 = PuzzleGameLayer::PATH_ONE;
+
+bool motionUnderWay(PuzzleGameLayer* layer) {
+    if (Access::insertingCount(layer) > 0 || Access::backSteps(layer) >= 1) return true;
+    for (const char* t : {PuzzleGameLayer::PATH_ONE, PuzzleGameLayer::PATH_TWO}) {
+        PuzzleGameLayer::BallArray* pair = Access::pushPair(layer, t);
+        PuzzleGameLayer::BallArray* gaps = Access::attracted(layer, t);
+        if ((pair && pair->count() == 2) || (gaps && !gaps->empty())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PuzzleLayerTest, ThirtySecondsOfScriptedShotsNeverLeaveOverlappingBalls) {
+    LevelSpec spec;
+    spec.speed = 100;
+    spec.colours = {{1, 25}, {2, 25}, {3, 25}, {4, 25}};
+    // Long enough that the growing chain (nothing is removed yet) is still
+    // on its track after 30 seconds.
+    PuzzleGameLayer* layer = start(spec, {testing_support::snakeTrack("path1", 1080.f, 6)});
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+
+    int shots = 0;
+    int checkedFrames = 0;
+    std::vector<engine::Ptr<Ball>> fired;
+    std::vector<bool> landed;
+    const int frames = 30 * 60;
+    for (int frame = 0; frame < frames; ++frame) {
+        // A shot every 0.75 s once the chain has rolled in: every other one at
+        // a chain ball, the rest down into the empty bottom of the screen.
+        if (frame % 45 == 0 && !layer->getIsRollIn() && !layer->getIsExitClosed() && chain->count() > 0) {
+            engine::Vec2 target(320.f, 0.f);
+            if (shots % 2 == 0) {
+                Ball* aim = chain->at((shots * 7) % chain->count());
+                target = engine::Vec2(aim->mX, aim->mY);
+            }
+            Ball* ball = Access::current(layer);
+            layer->shoot(target.x, target.y);
+            if (Access::current(layer) != ball) {
+                fired.emplace_back(ball);
+                landed.push_back(false);
+            }
+            ++shots;
+        }
+        driver.step();
+        for (size_t i = 0; i < fired.size(); ++i) {
+            if (!landed[i] && chain->contains(fired[i].get())) landed[i] = true;
+        }
+        if (motionUnderWay(layer)) continue;
+        ++checkedFrames;
+        const std::vector<int> at = indicesOf(chain);
+        for (size_t i = 1; i < at.size(); ++i) {
+            ASSERT_GE(at[i] - at[i - 1], Layout::BALL_RADIUS)
+                << "frame " << frame << ", chain index " << i << " of " << at.size();
+        }
+    }
+    EXPECT_GE(fired.size(), 35u);
+    EXPECT_GT(checkedFrames, frames / 2);
+    // The shots at the chain went in; the others flew off the screen.
+    const auto inserted = std::count(landed.begin(), landed.end(), true);
+    EXPECT_GE(inserted, static_cast<long>(fired.size() / 2) - 1);
+    EXPECT_FALSE(layer->getIsExitClosed());
+}

@@ -1,0 +1,417 @@
+// Shooter and shot of the Puzzle play layer: aiming, the shooter box,
+// swapping, moving the shooter, firing, flight, hits, insertion, covers,
+// map stars and the next-ball draw.
+#include "tests/modes/puzzle/PuzzleLayerTestKit.h"
+
+#include <set>
+
+#include "engine/services/Clock.h"
+
+using testing_support::LevelSpec;
+
+namespace {
+
+const char* P1 = PuzzleGameLayer::PATH_ONE;
+constexpr float kPi = 3.14159265358979f;
+
+// The shooter of the default fixture level.
+const engine::Vec2 kShooter(320.f, 500.f);
+
+}  // namespace
+
+class PuzzleShotTest : public PuzzleLayerTest {
+protected:
+    // A level past its roll-in, the drivers held so only shots move balls.
+    PuzzleGameLayer* ready(const LevelSpec& spec = LevelSpec{},
+                           const std::vector<testing_support::TrackSpec>& tracks = {testing_support::straightTrack()}) {
+        PuzzleGameLayer* layer = start(spec, tracks);
+        finishRollIn(layer);
+        Access::holdDrivers(layer);
+        return layer;
+    }
+
+    // The track index whose point lies nearest the height y.
+    static int indexAtHeight(PuzzleGameLayer* layer, float y) {
+        int best = 0;
+        for (int i = 0; i < Access::trackLength(layer, P1); ++i) {
+            if (std::fabs(Access::point(layer, P1, i).y - y) < std::fabs(Access::point(layer, P1, best).y - y)) {
+                best = i;
+            }
+        }
+        return best;
+    }
+
+    // Plays frames until nothing flies or moves into a chain.
+    void settle(PuzzleGameLayer* layer, int limit = 240) {
+        for (int i = 0; i < limit; ++i) {
+            if (Access::shootBalls(layer)->empty() && Access::insertingCount(layer) == 0) break;
+            driver.step();
+        }
+        driver.step();
+    }
+};
+
+TEST_F(PuzzleShotTest, AimTurnsTheShooterAndPutsBothBallsOnTheAimLine) {
+    PuzzleGameLayer* layer = ready();
+    struct Case {
+        engine::Vec2 touch;
+        float angle;
+        float rotation;
+    };
+    const Case cases[] = {
+        {{320.f, 900.f}, kPi / 2.f, 0.f},
+        {{0.f, 500.f}, kPi, -90.f},
+        {{520.f, 300.f}, -kPi / 4.f, 135.f},
+        {{120.f, 700.f}, 3.f * kPi / 4.f, -45.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        layer->rotateShooter(c.touch.x, c.touch.y);
+        EXPECT_NEAR(Access::angle(layer), c.angle, 1e-5f);
+        EXPECT_NEAR(Access::shooter(layer)->getRotation(), c.rotation, 1e-3f);
+        const engine::Vec2 dir(std::cos(c.angle), std::sin(c.angle));
+        Ball* current = Access::current(layer);
+        Ball* next = Access::next(layer);
+        EXPECT_NEAR(current->mX, kShooter.x + 48.f * dir.x, 1e-3f);
+        EXPECT_NEAR(current->mY, kShooter.y + 48.f * dir.y, 1e-3f);
+        EXPECT_EQ(current->getPosition(), engine::Vec2(current->mX, current->mY));
+        EXPECT_NEAR(next->mX, kShooter.x - 31.f * dir.x, 1e-3f);
+        EXPECT_NEAR(next->mY, kShooter.y - 31.f * dir.y, 1e-3f);
+        EXPECT_NEAR(current->radian, c.angle, 1e-5f);
+    }
+}
+
+TEST_F(PuzzleShotTest, ShooterBoxIsThe96By120PictureAroundItsCentre) {
+    PuzzleGameLayer* layer = ready();
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {{320, 500, true}, {272, 440, true}, {368, 560, true},
+                          {271, 500, false}, {320, 561, false}, {369, 439, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(layer->isClickShooterBottom(c.x, c.y), c.inside) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(PuzzleShotTest, SwapExchangesTheBallsOverATenthOfASecondAndBlocksMeanwhile) {
+    PuzzleGameLayer* layer = ready();
+    Ball* current = Access::current(layer);
+    Ball* next = Access::next(layer);
+    const engine::Vec2 currentPlace = current->getPosition();
+    const engine::Vec2 nextPlace = next->getPosition();
+    layer->swapBall();
+    EXPECT_EQ(Access::current(layer), next);
+    EXPECT_EQ(Access::next(layer), current);
+    EXPECT_FLOAT_EQ(next->getScale(), 1.f);
+    EXPECT_FLOAT_EQ(current->getScale(), 0.55f);
+    // The logical places change at once, the pictures follow.
+    EXPECT_EQ(engine::Vec2(next->mX, next->mY), currentPlace);
+    EXPECT_TRUE(Access::swapping(layer));
+    // A second swap and a shot during the exchange are ignored.
+    layer->swapBall();
+    EXPECT_EQ(Access::current(layer), next);
+    layer->shoot(100.f, 900.f);
+    EXPECT_TRUE(Access::shootBalls(layer)->empty());
+    driver.stepSeconds(0.12f);
+    EXPECT_FALSE(Access::swapping(layer));
+    EXPECT_EQ(next->getPosition(), currentPlace);
+    EXPECT_EQ(current->getPosition(), nextPlace);
+}
+
+TEST_F(PuzzleShotTest, AimingDuringTheSwapLeavesTheBallsOnTheNewAim) {
+    PuzzleGameLayer* layer = ready();
+    layer->swapBall();
+    driver.step(2);
+    layer->rotateShooter(0.f, 500.f);
+    driver.stepSeconds(0.12f);
+    Ball* current = Access::current(layer);
+    EXPECT_NEAR(current->getPositionX(), kShooter.x - 48.f, 1e-3f);
+    EXPECT_EQ(current->getPosition(), engine::Vec2(current->mX, current->mY));
+}
+
+TEST_F(PuzzleShotTest, TouchingAnotherShooterPointMovesTheShooterThere) {
+    LevelSpec spec;
+    spec.shooters = {{272.f, 560.f}, {432.f, 300.f}};
+    PuzzleGameLayer* layer = ready(spec);
+    layer->rotateShooter(0.f, 500.f);  // aim left
+    // Inside the first point's box: the shooter is there already.
+    layer->clickOtherShooter(310, 500);
+    EXPECT_EQ(Access::shooter(layer)->getPosition(), kShooter);
+    // Outside every box: nothing.
+    layer->clickOtherShooter(600, 1000);
+    EXPECT_EQ(Access::shooter(layer)->getPosition(), kShooter);
+    // The second point's box is (457, 205, 46, 70).
+    layer->clickOtherShooter(470, 230);
+    const engine::Vec2 moved(480.f, 240.f);
+    EXPECT_EQ(Access::shooter(layer)->getPosition(), moved);
+    EXPECT_NEAR(Access::current(layer)->mX, moved.x - 48.f, 1e-3f);
+    EXPECT_NEAR(Access::next(layer)->mX, moved.x + 31.f, 1e-3f);
+    EXPECT_NEAR(Access::angle(layer), kPi, 1e-5f);
+    // The tap now lies in the shooter's box, so the scene fires nothing.
+    EXPECT_TRUE(layer->isClickShooterBottom(470, 230));
+}
+
+TEST_F(PuzzleShotTest, AMissedShotLeavesTheScreenBreaksTheComboAndTheNextBallComesForward) {
+    PuzzleGameLayer* layer = ready();
+    Ball* current = Access::current(layer);
+    Ball* next = Access::next(layer);
+    Access::combCount(layer) = 5;
+    layer->shoot(600.f, 1100.f);
+    EXPECT_EQ(Access::shootBalls(layer)->count(), 1);
+    EXPECT_EQ(Access::current(layer), next);
+    EXPECT_NE(Access::next(layer), nullptr);
+    EXPECT_NE(Access::next(layer), current);
+    EXPECT_FLOAT_EQ(Access::next(layer)->getScale(), 0.55f);
+    EXPECT_EQ(layer->getStatisticsData()->shootBubbleCount, 1);
+    // A second shot within 0.1 s is refused.
+    layer->shoot(600.f, 1100.f);
+    EXPECT_EQ(Access::shootBalls(layer)->count(), 1);
+    EXPECT_TRUE(Access::shotLocked(layer));
+    driver.step();
+    const engine::Vec2 after1(current->mX, current->mY);
+    EXPECT_GT(after1.y, 548.f);
+    settle(layer);
+    EXPECT_TRUE(Access::shootBalls(layer)->empty());
+    EXPECT_FALSE(current->isVisible());
+    EXPECT_EQ(Access::combCount(layer), 0);
+    EXPECT_FALSE(Access::shotLocked(layer));
+    EXPECT_EQ(Access::chain(layer, P1)->indexOf(current), -1);
+}
+
+TEST_F(PuzzleShotTest, AHitBallMovesInAheadOfTheHitBallAndPushesTheBallsAhead) {
+    PuzzleGameLayer* layer = ready();
+    const int i0 = indexAtHeight(layer, 500.f);
+    Access::setChain(layer, P1, {{1, i0 - 48}, {2, i0 - 24}, {3, i0}, {4, i0 + 24}, {5, i0 + 48}});
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    Ball* hitBall = chain->at(2);
+    Ball* ahead = chain->at(3);
+    Access::setCurrentColour(layer, 6);
+    Ball* shot = Access::current(layer);
+    // Aimed a little below the hit ball: nearer the point one spacing ahead.
+    const engine::Vec2 target = Access::point(layer, P1, i0);
+    layer->shoot(target.x, target.y - 10.f);
+    for (int i = 0; i < 60 && !shot->flagPoint; ++i) driver.step();
+    ASSERT_TRUE(shot->flagPoint.has_value());
+    EXPECT_EQ(shot->flagPoint->ballIndex, 2);
+    EXPECT_EQ(shot->flagPoint->pathIndex, i0 + 24);
+    EXPECT_TRUE(shot->isVisible());
+    settle(layer);
+    EXPECT_EQ(coloursOf(chain), (std::vector<int>{1, 2, 3, 6, 4, 5}));
+    EXPECT_EQ(chain->indexOf(shot), 3);
+    EXPECT_EQ(shot->pathIndex, i0 + 24);
+    EXPECT_EQ(shot->getPosition(), Access::point(layer, P1, i0 + 24));
+    EXPECT_EQ(hitBall->pathIndex, i0);
+    // The balls ahead made room and keep touching each other.
+    EXPECT_GE(ahead->pathIndex, i0 + 48);
+    EXPECT_LE(ahead->pathIndex, i0 + 50);
+    EXPECT_EQ(chain->at(5)->pathIndex - ahead->pathIndex, 24);
+    EXPECT_EQ(Access::pushPair(layer, P1)->count(), 0);
+    // Released (target met, so nothing is fed), the drivers close the chain
+    // up to one spacing.
+    Access::score(layer) = Access::levelScore(layer);
+    layer->startSagaRollDriver(P1);
+    driver.stepSeconds(0.3f);
+    const std::vector<int> at = indicesOf(chain);
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], 24) << "pair " << i;
+}
+
+TEST_F(PuzzleShotTest, InsertIndexFollowsTheSideAndTheBallBehind) {
+    PuzzleGameLayer* layer = ready();
+    const int s = Layout::BALL_RADIUS;
+    const int n = Access::trackLength(layer, P1);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> chain;
+        int hit;         // chain index of the hit ball
+        int shotNear;    // track index the shot stands beside
+        int expected;
+    };
+    const Case cases[] = {
+        {"ahead", {{1, 200}, {2, 224}}, 0, 224, 224},
+        {"behind the newest ball", {{1, 200}, {2, 224}}, 0, 176, 200 - s + 10},
+        {"behind, touching ball behind", {{1, 180}, {2, 220}}, 1, 196, 204},
+        {"behind, ball behind far", {{1, 100}, {2, 220}}, 1, 196, 196},
+        {"near the track end", {{1, n - 10}}, 0, n - 30, n - 2},
+        {"near the track start", {{1, 20}}, 0, 0, 44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::setChain(layer, P1, c.chain);
+        Ball* shot = Ball::randomBall(BUBBLE_TYPE_A, 0.f, 0.f);
+        const engine::Vec2 beside = Access::point(layer, P1, c.shotNear) + engine::Vec2(30.f, 0.f);
+        shot->setMXY(beside.x, beside.y);
+        EXPECT_EQ(layer->getInsertBallPosition(shot, PathFlagPoint(c.hit, 0, P1)), c.expected);
+    }
+}
+
+TEST_F(PuzzleShotTest, ABallInsertedBehindTheNewestBallLandsOneSpacingBehindIt) {
+    PuzzleGameLayer* layer = ready();
+    Access::setChain(layer, P1, {{1, 100}, {2, 124}});
+    Ball* shot = Ball::randomBall(BUBBLE_TYPE_C, 300.f, 800.f);
+    shot->attachToNode(Access::batch(layer), 22);
+    layer->insertBall(shot, PathFlagPoint(0, 0, P1), 2);
+    driver.stepSeconds(0.25f);
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    EXPECT_EQ(chain->at(0), shot);
+    EXPECT_EQ(indicesOf(chain), (std::vector<int>{76, 100, 124}));
+}
+
+TEST_F(PuzzleShotTest, AnInsertionWithNoRoomOnTheTrackDropsTheBall) {
+    PuzzleGameLayer* layer = ready();
+    const int n = Access::trackLength(layer, P1);
+    Access::setChain(layer, P1, {{1, n - 20}});
+    Ball* shot = Ball::randomBall(BUBBLE_TYPE_C, 300.f, 800.f);
+    shot->attachToNode(Access::batch(layer), 22);
+    Access::combCount(layer) = 3;
+    layer->insertBall(shot, PathFlagPoint(0, 0, P1), 1);
+    EXPECT_FALSE(shot->isVisible());
+    EXPECT_EQ(Access::combCount(layer), 0);
+    driver.stepSeconds(0.3f);
+    EXPECT_EQ(Access::chain(layer, P1)->count(), 1);
+}
+
+TEST_F(PuzzleShotTest, AShotIntoACoveredStretchPassesThroughTheChain) {
+    LevelSpec spec;
+    testing_support::CoverSpec cover;
+    cover.topLeft = {60.f, 700.f};
+    cover.down = 0;
+    cover.up = 400;
+    spec.covers = {cover};
+    PuzzleGameLayer* layer = ready(spec);
+    const int i0 = indexAtHeight(layer, 500.f);
+    ASSERT_LT(i0 + 48, cover.up);
+    Access::setChain(layer, P1, {{1, i0 - 24}, {2, i0}, {3, i0 + 24}});
+    Ball* shot = Access::current(layer);
+    const engine::Vec2 target = Access::point(layer, P1, i0);
+    layer->shoot(target.x, target.y);
+    settle(layer);
+    EXPECT_FALSE(shot->flagPoint.has_value());
+    EXPECT_EQ(Access::chain(layer, P1)->count(), 3);
+    EXPECT_FALSE(shot->isVisible());  // it flew on and left the screen
+    EXPECT_LT(shot->mX, 0.f);
+}
+
+TEST_F(PuzzleShotTest, BallsNotYetInsideTheirTrackCannotBeHit) {
+    PuzzleGameLayer* layer = ready();
+    Access::setChain(layer, P1, {{1, 11}});
+    Ball* ball = Access::chain(layer, P1)->at(0);
+    Ball* shot = Ball::randomBall(BUBBLE_TYPE_A, ball->mX + 10.f, ball->mY);
+    EXPECT_FALSE(layer->cheackcollision(shot).has_value());
+    Access::setChain(layer, P1, {{1, 12}});
+    ball = Access::chain(layer, P1)->at(0);
+    shot->setMXY(ball->mX + 10.f, ball->mY);
+    EXPECT_TRUE(layer->cheackcollision(shot).has_value());
+}
+
+TEST_F(PuzzleShotTest, SeveralBallsFlyAtOnceAndEachLandsInTheChain) {
+    PuzzleGameLayer* layer = ready();
+    const int i0 = indexAtHeight(layer, 650.f);
+    std::vector<std::pair<int, int>> balls;
+    for (int k = -4; k <= 4; ++k) balls.push_back({1 + (k + 4) % 5, i0 + 24 * k});
+    Access::setChain(layer, P1, balls);
+    const engine::Vec2 upper = Access::point(layer, P1, i0 - 72);
+    const engine::Vec2 lower = Access::point(layer, P1, i0 + 72);
+    layer->shoot(upper.x, upper.y);
+    driver.stepSeconds(0.11f);
+    layer->shoot(lower.x, lower.y);
+    EXPECT_GE(Access::shootBalls(layer)->count() + Access::insertingCount(layer), 2);
+    settle(layer);
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    EXPECT_EQ(chain->count(), 11);
+    Access::score(layer) = Access::levelScore(layer);
+    layer->startSagaRollDriver(P1);
+    driver.stepSeconds(0.5f);
+    const std::vector<int> at = indicesOf(chain);
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], 24) << "pair " << i;
+}
+
+TEST_F(PuzzleShotTest, NextBallsTakeOnlyColoursStillOnTheTracks) {
+    PuzzleGameLayer* layer = ready();
+    Access::setChain(layer, P1, {{2, 100}, {5, 124}, {2, 148}, {5, 172}});
+    std::set<int> seen;
+    for (int shot = 0; shot < 12; ++shot) {
+        layer->shoot(600.f, 1100.f);
+        seen.insert(Access::next(layer)->type);
+        driver.stepSeconds(0.12f);
+    }
+    EXPECT_EQ(seen, (std::set<int>{2, 5}));
+}
+
+TEST_F(PuzzleShotTest, ACurrentBallWhoseColourLeftTheTracksIsRedrawnWhenNothingFlies) {
+    PuzzleGameLayer* layer = ready();
+    Access::setChain(layer, P1, {{2, 100}, {5, 124}});
+    Access::rebuildBoardColors(layer);
+    Access::setCurrentColour(layer, 1);
+    Ball* old = Access::current(layer);
+    const int nextColour = Access::next(layer)->type;
+    driver.step();
+    Ball* current = Access::current(layer);
+    EXPECT_NE(current, old);
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_TRUE(current->type == 2 || current->type == 5);
+    EXPECT_EQ(engine::Vec2(current->mX, current->mY), kShooter + engine::Vec2(0.f, 48.f));
+    EXPECT_EQ(Access::next(layer)->type, nextColour);
+}
+
+TEST_F(PuzzleShotTest, FastShotsOnALargeWindowStillHitTheChain) {
+    PuzzleGameLayer* layer = ready();
+    const float velocity = Layout::BUBBLE_VELOCITY;
+    Layout::BUBBLE_VELOCITY = velocity * 2.25f;  // about 108 units in a capped step
+    driver.setFrameTime(0.05f);
+    const int i0 = indexAtHeight(layer, 500.f);
+    Access::setChain(layer, P1, {{3, i0}});
+    Ball* shot = Access::current(layer);
+    // Passes the ball 30 units off its centre: a 75-unit chord of the hit zone.
+    const engine::Vec2 target = Access::point(layer, P1, i0) + engine::Vec2(0.f, 30.f);
+    layer->shoot(target.x, target.y);
+    settle(layer);
+    Layout::BUBBLE_VELOCITY = velocity;
+    EXPECT_EQ(Access::chain(layer, P1)->count(), 2);
+    EXPECT_NE(Access::chain(layer, P1)->indexOf(shot), -1);
+}
+
+TEST_F(PuzzleShotTest, AShotCollectsAReadyMapStarAndAnUnhitStarBreaksAfterSixteenSeconds) {
+    engine::setWallClockOverride(5000);
+    PuzzleGameLayer* layer = ready();
+    Access::setChain(layer, P1, {{2, 100}});
+    auto placeStar = [&](size_t k, engine::Vec2 at) {
+        engine::Sprite* star = engine::Sprite::createWithSpriteFrameName("large_star.png");
+        star->setPosition(at);
+        layer->addChild(star, 26, static_cast<int>(k) + 1);
+        Access::mapStars(layer)[k] = star;
+        Access::starReady(layer)[k] = true;
+        Access::starTimes(layer)[k] = layer->getPlayClock();
+        return star;
+    };
+    engine::Sprite* first = placeStar(0, {320.f, 800.f});
+    engine::Sprite* second = placeStar(1, {560.f, 200.f});
+    Ball* shot = Access::current(layer);
+    layer->shoot(320.f, 1000.f);
+    settle(layer);
+    EXPECT_FALSE(shot->isVisible());
+    EXPECT_EQ(layer->getStars(), 1);
+    EXPECT_EQ(layer->getCollectStarMap(), (std::map<int, bool>{{1, true}}));
+    EXPECT_EQ(Access::mapStars(layer)[0], nullptr);
+    driver.stepSeconds(1.1f);
+    EXPECT_EQ(first->getPosition(), engine::Vec2(static_cast<float>(Layout::FIRST_STAR_BLACK_X),
+                                                 static_cast<float>(Layout::SECOND_STAR_BLACK_Y)));
+
+    // Paused seconds do not count towards the break.
+    layer->pausePlay();
+    engine::advanceWallClock(100);
+    layer->resumePlay();
+    engine::advanceWallClock(15);
+    driver.step();
+    EXPECT_EQ(Access::mapStars(layer)[1], second);
+    engine::advanceWallClock(1);
+    driver.step();
+    EXPECT_EQ(Access::mapStars(layer)[1], nullptr);
+    EXPECT_TRUE(Access::starDone(layer)[1]);
+    EXPECT_EQ(layer->getCollectStarMap(), (std::map<int, bool>{{1, true}, {2, false}}));
+    EXPECT_EQ(layer->getStars(), 1);
+    driver.stepSeconds(1.1f);
+    EXPECT_EQ(second->getPosition(), engine::Vec2(static_cast<float>(Layout::SECOND_STAR_BLACK_X),
+                                                  static_cast<float>(Layout::SECOND_STAR_BLACK_Y)));
+    engine::clearWallClockOverride();
+}
