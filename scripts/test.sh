@@ -7,4 +7,4 @@ bash scripts/deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESH_SANITIZE=ON -DKESH_WERROR=ON
 cmake --build build-test --parallel
 cd build-test
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
