@@ -448,25 +448,28 @@ CanvasPtr pageDot(bool white) {
     return c;
 }
 
-// Cards leave room below for their name label above the back button.
-constexpr int kCardW = 420, kCardH = 440;
+// Cards leave room below for their name label above the back button; pack
+// cards stand lower on their screen, so they are shorter.
+constexpr int kCardW = 420, kWorldCardH = 440, kPackWorldCardH = 400;
 
 // A selection card: the theme's scenery in a gold frame, its name on a plate.
-CanvasPtr card(const Look& look, const char* caption, uint32_t seed) {
-    CanvasPtr c = blank(kCardW, kCardH);
+// The band around the centre stays clear for the screen's count and star.
+CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH = kWorldCardH) {
+    CanvasPtr c = blank(kCardW, cardH);
     cairo_t* cr = c->cr();
-    softShadow(*c, [&](cairo_t* l) { roundedRect(l, 10, 14, kCardW - 20, kCardH - 20, 34); }, 0, 0, 8, 0.55);
-    CanvasPtr scene = Backgrounds::paint(look, kCardW - 36, kCardH - 36, seed);
+    softShadow(*c, [&](cairo_t* l) { roundedRect(l, 10, 14, kCardW - 20, cardH - 20, 34); }, 0, 0, 8, 0.55);
+    CanvasPtr scene = Backgrounds::paint(look, kCardW - 36, cardH - 36, seed);
     cairo_save(cr);
-    roundedRect(cr, 18, 18, kCardW - 36, kCardH - 36, 26);
+    roundedRect(cr, 18, 18, kCardW - 36, cardH - 36, 26);
     cairo_clip(cr);
     cairo_set_source_surface(cr, scene->surface(), 18, 18);
     cairo_paint(cr);
-    // A short chain of balls winding across the lower half.
+    // A short chain of balls winding along the bottom, under the centre band.
     for (int i = 0; i < 7; ++i) {
         CanvasPtr ball = BallArt::ball((i + static_cast<int>(seed)) % 7, 0.0, 52);
         const double u = i / 6.0;
-        const double x = 80 + u * (kCardW - 160), y = 320 - 40 * std::sin(u * kPi) + 18 * std::sin(u * 2 * kPi);
+        const double x = 80 + u * (kCardW - 160),
+                     y = cardH - 62 - 16 * std::sin(u * kPi) + 8 * std::sin(u * 2 * kPi);
         cairo_pattern_t* shadow = cairo_pattern_create_radial(x + 3, y + 6, 0, x + 3, y + 6, 32);
         cairo_pattern_add_color_stop_rgba(shadow, 0.6, 0, 0, 0, 0.3);
         cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
@@ -478,15 +481,15 @@ CanvasPtr card(const Look& look, const char* caption, uint32_t seed) {
         cairo_paint(cr);
     }
     cairo_restore(cr);
-    roundedRect(cr, 12, 12, kCardW - 24, kCardH - 24, 30);
-    cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, 0, kCardH);
+    roundedRect(cr, 12, 12, kCardW - 24, cardH - 24, 30);
+    cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, 0, cardH);
     cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.92, 0.6);
     cairo_pattern_add_color_stop_rgb(rim, 1, 0.85, 0.55, 0.15);
     cairo_set_source(cr, rim);
     cairo_set_line_width(cr, 12);
     cairo_stroke(cr);
     cairo_pattern_destroy(rim);
-    roundedRect(cr, 6, 6, kCardW - 12, kCardH - 12, 34);
+    roundedRect(cr, 6, 6, kCardW - 12, cardH - 12, 34);
     setColor(cr, ui::kInk);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -501,7 +504,7 @@ CanvasPtr card(const Look& look, const char* caption, uint32_t seed) {
 }
 
 CanvasPtr comingCard(const char* text) {
-    CanvasPtr c = panel(kCardW, kCardH, 34, Color::hex(0x3B5368), Color::hex(0x1C2B3A));
+    CanvasPtr c = panel(kCardW, kWorldCardH, 34, Color::hex(0x3B5368), Color::hex(0x1C2B3A));
     cairo_t* cr = c->cr();
     for (int i = 0; i < 3; ++i) PlayArt::star(cr, kCardW / 2.0 - 60 + i * 60, 160, 22, false);
     Lettering::drawCentred(cr, "Coming soon", kCardW / 2.0, 250, labelStyle(44), 340);
@@ -510,14 +513,14 @@ CanvasPtr comingCard(const char* text) {
 }
 
 CanvasPtr seasonLock() {
-    CanvasPtr c = blank(kCardW, kCardH);
+    CanvasPtr c = blank(kCardW, kWorldCardH);
     cairo_t* cr = c->cr();
-    roundedRect(cr, 18, 18, kCardW - 36, kCardH - 36, 26);
+    roundedRect(cr, 18, 18, kCardW - 36, kWorldCardH - 36, 26);
     cairo_set_source_rgba(cr, 0.02, 0.05, 0.1, 0.62);
     cairo_fill(cr);
     CanvasPtr lock = levelBlock(true);
     cairo_save(cr);
-    cairo_translate(cr, kCardW / 2.0 - 96, kCardH / 2.0 - 96);
+    cairo_translate(cr, kCardW / 2.0 - 96, kWorldCardH / 2.0 - 96);
     cairo_scale(cr, 2, 2);
     cairo_set_source_surface(cr, lock->surface(), 0, 0);
     cairo_paint(cr);
@@ -715,7 +718,7 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         {"world_coming.png", [] { return comingCard("New worlds are on their way."); }},
         {"goal_world_coming.png", [] { return comingCard("New challenges are on their way."); }},
         {"world_select_default.png", [] { return card(Pack::worldLook(1, 0), "Puzzle", 99); }},
-        {"goal_world_select_default.png", [] { return card(Pack::worldLook(2, 1), "Challenge", 98); }},
+        {"goal_world_select_default.png", [] { return card(Pack::worldLook(2, 1), "Challenge", 98, kPackWorldCardH); }},
         {"help1.png", [] { return helpPage(1); }},
         {"help2.png", [] { return helpPage(2); }},
         {"splash_logo.png", logoFrame},
@@ -736,7 +739,7 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         n >= 1 && n <= 3) {
         // Pack g plays the maps of worlds 2g-1 and 2g: its card shows the second look of 2g.
         const Look look = Pack::worldLook(2 * n, 1);
-        return card(look, Backgrounds::themeTitle(look), static_cast<uint32_t>(10 + n));
+        return card(look, Backgrounds::themeTitle(look), static_cast<uint32_t>(10 + n), kPackWorldCardH);
     }
     // Stars a locked world asks for: worlds 2..6 open at 50, 100, 150, 200, 300.
     if (std::sscanf(frame.c_str(), "collect_en_%2d%15s", &n, tail) == 2 && std::strcmp(tail, ".png") == 0 && n >= 1 &&
