@@ -81,12 +81,12 @@ void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     AssetsHelper::loadGameScene();
     std::srand(7u);
 
-    testing_support::LevelSpec spec;
-    testing_support::writePathFile(root, spec.pathId,
+    testing_support::LevelPlan plan;
+    testing_support::writePathFile(root, plan.pathId,
                                    {testing_support::snakeTrack("path1", 1080.f, 6),
                                     testing_support::snakeTrack("path2", 1050.f, 6)});
-    testing_support::writeLevelFile(root, spec);
-    engine::Ptr<Level> level(LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, spec.id));
+    testing_support::writeLevelFile(root, plan);
+    engine::Ptr<Level> level(LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, plan.id));
     engine::Scene* scene = engine::Scene::create();
     PuzzleGameLayer* layer = PuzzleGameLayer::create(level.get());
     scene->addChild(layer);

@@ -74,11 +74,11 @@ engine::Animation* build(const char* pattern, int from, int to, int stepSign, fl
 
 // Splits "pattern,count" at its last comma. False without a comma or
 // without a count.
-bool splitFrameSpec(const std::string& spec, std::string& pattern, int& count) {
-    const size_t comma = spec.rfind(',');
+bool splitFrameList(const std::string& frameList, std::string& pattern, int& count) {
+    const size_t comma = frameList.rfind(',');
     if (comma == std::string::npos) return false;
-    pattern = spec.substr(0, comma);
-    const std::string digits = spec.substr(comma + 1);
+    pattern = frameList.substr(0, comma);
+    const std::string digits = frameList.substr(comma + 1);
     long long n = 0;
     bool any = false;
     for (char c : digits) {
@@ -91,11 +91,11 @@ bool splitFrameSpec(const std::string& spec, std::string& pattern, int& count) {
     return any;
 }
 
-// The exit-hole frame spec, or false (logged) when it cannot be read.
-bool defendFlagSpec(std::string& pattern, int& count) {
-    const char* spec = AssetsHelper::TEXTURE_NAME_GUI_DEFEND_FLAG;
-    if (!spec || !splitFrameSpec(spec, pattern, count)) {
-        engine::log("[AnimationFactory] exit-hole frame spec unreadable: %s", spec ? spec : "(null)");
+// The exit-hole frame list, or false (logged) when it cannot be read.
+bool defendFlagFrames(std::string& pattern, int& count) {
+    const char* frameList = AssetsHelper::TEXTURE_NAME_GUI_DEFEND_FLAG;
+    if (!frameList || !splitFrameList(frameList, pattern, count)) {
+        engine::log("[AnimationFactory] exit-hole frame list unreadable: %s", frameList ? frameList : "(null)");
         return false;
     }
     return true;
@@ -118,11 +118,11 @@ engine::Animation* AnimationFactory::createReverse(const char* pattern, int from
     return build(pattern, from, to, -1, delay, restore);
 }
 
-engine::Animation* AnimationFactory::createWithFormat(const std::string& spec, float delay, bool restore) {
+engine::Animation* AnimationFactory::createWithFormat(const std::string& frameList, float delay, bool restore) {
     std::string pattern;
     int count = 0;
-    if (!splitFrameSpec(spec, pattern, count)) {
-        engine::log("[AnimationFactory] frame spec without a count: %s", spec.c_str());
+    if (!splitFrameList(frameList, pattern, count)) {
+        engine::log("[AnimationFactory] frame list without a count: %s", frameList.c_str());
         return emptyAnimation(delay, restore);
     }
     return create(pattern.c_str(), 1, count, delay, restore);
@@ -197,7 +197,7 @@ engine::Animation* AnimationFactory::createBallReverseRotate(BubbleTypes type, f
 engine::Animation* AnimationFactory::createDieAnimation() {
     std::string pattern;
     int count = 0;
-    if (!defendFlagSpec(pattern, count)) return emptyAnimation(0.25f, true);
+    if (!defendFlagFrames(pattern, count)) return emptyAnimation(0.25f, true);
     engine::Animation* animation = create(pattern.c_str(), 1, count, 0.25f, true);
     // Closing again after opening: count .. 1 appended (the last frame twice).
     engine::Animation* closing = createReverse(pattern.c_str(), count, 1, 0.25f, true);
@@ -208,13 +208,13 @@ engine::Animation* AnimationFactory::createDieAnimation() {
 engine::Animation* AnimationFactory::createDyingAnimation() {
     std::string pattern;
     int count = 0;
-    if (!defendFlagSpec(pattern, count)) return emptyAnimation(0.25f, false);
+    if (!defendFlagFrames(pattern, count)) return emptyAnimation(0.25f, false);
     return create(pattern.c_str(), 1, count, 0.25f, false);
 }
 
 engine::Animation* AnimationFactory::createDiedAnimation() {
     std::string pattern;
     int count = 0;
-    if (!defendFlagSpec(pattern, count)) return emptyAnimation(0.1f, false);
+    if (!defendFlagFrames(pattern, count)) return emptyAnimation(0.1f, false);
     return createReverse(pattern.c_str(), count, 1, 0.1f, false);
 }

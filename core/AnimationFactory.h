@@ -28,9 +28,9 @@ public:
     // Frames pattern(from), pattern(from - 1) .. pattern(to); none when from
     // is below to.
     static engine::Animation* createReverse(const char* pattern, int from, int to, float delay, bool restore);
-    // spec = pattern + "," + count (the count after the last comma): frames
-    // 1 .. count. A spec without a comma gives no frames and a log line.
-    static engine::Animation* createWithFormat(const std::string& spec, float delay, bool restore);
+    // frameList = pattern + "," + count (the count after the last comma): frames
+    // 1 .. count. A frame list without a comma gives no frames and a log line.
+    static engine::Animation* createWithFormat(const std::string& frameList, float delay, bool restore);
 
     // "dian_%03d.png" 1-2, 0.1 s, restore.
     static engine::Animation* createLaserAnimation();

@@ -1,13 +1,22 @@
 #include "engine/base/Object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/base/AutoreleasePool.h"
 
 namespace engine {
 
-Object::~Object() = default;
+namespace {
+std::atomic<int64_t> s_liveObjects{0};
+}
+
+Object::Object() { s_liveObjects.fetch_add(1, std::memory_order_relaxed); }
+
+Object::~Object() { s_liveObjects.fetch_sub(1, std::memory_order_relaxed); }
+
+int64_t Object::liveCount() { return s_liveObjects.load(std::memory_order_relaxed); }
 
 void Object::retain() {
     assert(m_refCount > 0);

@@ -12,7 +12,7 @@ namespace engine {
 
 class Object {
 public:
-    Object() = default;
+    Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -22,6 +22,9 @@ public:
     // Queues one release for the end of the frame; returns this for chaining.
     Object* autorelease();
     int32_t referenceCount() const { return m_refCount; }
+
+    // Objects made and not yet destroyed, process-wide (leak checks).
+    static int64_t liveCount();
 
 private:
     int32_t m_refCount = 1;

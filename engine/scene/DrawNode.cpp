@@ -21,6 +21,7 @@ void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Co
     m_local.push_back(Vertex{a.x, a.y, 0.f, 0.f, color});
     m_local.push_back(Vertex{b.x, b.y, 0.f, 0.f, color});
     m_local.push_back(Vertex{c.x, c.y, 0.f, 0.f, color});
+    m_worldValid = false;
 }
 
 void DrawNode::addQuad(const Vec2& from, const Vec2& to, float width, const Color4F& color) {
@@ -82,19 +83,29 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fill, f
 void DrawNode::clear() {
     m_segments.clear();
     m_local.clear();
+    m_worldValid = false;
 }
 
 void DrawNode::draw(Renderer& renderer, const Transform2D& world) {
     if (m_local.empty()) return;
     const unsigned opacity = getDisplayedOpacity();
-    m_world.resize(m_local.size());
-    for (size_t i = 0; i < m_local.size(); ++i) {
-        Vertex v = m_local[i];
-        const Vec2 p = world.apply(Vec2(v.x, v.y));
-        v.x = p.x;
-        v.y = p.y;
-        v.color.a = static_cast<uint8_t>(v.color.a * opacity / 255u);
-        m_world[i] = v;
+    // Shapes are usually drawn once and never move (track lines): the world
+    // vertices of the last frame serve again while nothing changed.
+    const bool moved = world.a != m_worldOf.a || world.b != m_worldOf.b || world.c != m_worldOf.c ||
+                       world.d != m_worldOf.d || world.tx != m_worldOf.tx || world.ty != m_worldOf.ty;
+    if (!m_worldValid || moved || opacity != m_opacityOf) {
+        m_world.resize(m_local.size());
+        for (size_t i = 0; i < m_local.size(); ++i) {
+            Vertex v = m_local[i];
+            const Vec2 p = world.apply(Vec2(v.x, v.y));
+            v.x = p.x;
+            v.y = p.y;
+            v.color.a = static_cast<uint8_t>(v.color.a * opacity / 255u);
+            m_world[i] = v;
+        }
+        m_worldOf = world;
+        m_opacityOf = opacity;
+        m_worldValid = true;
     }
     renderer.drawTriangles(this, 0, m_blend, m_world.data(), m_world.size());
 }

@@ -63,6 +63,10 @@ private:
     std::vector<Segment> m_segments;
     std::vector<Vertex> m_local;
     std::vector<Vertex> m_world;  // reused each frame
+    // m_world is m_local under m_worldOf at m_opacityOf.
+    Transform2D m_worldOf;
+    unsigned m_opacityOf = 0;
+    bool m_worldValid = false;
 };
 
 }  // namespace engine

@@ -18,9 +18,10 @@
 //
 // The implementation is split by mechanism: PuzzleGameLayer.cpp (set-up,
 // schedules, pause), PuzzleGameLayerChain.cpp (chain motion),
-// PuzzleGameLayerShot.cpp (shooter and shot), PuzzleGameLayerSeams.cpp
-// (matching, popups, map stars, level end and track lines: placeholders
-// that do nothing yet).
+// PuzzleGameLayerShot.cpp (shooter and shot), PuzzleGameLayerMatch.cpp
+// (runs, skills, links and combos), PuzzleGameLayerPopups.cpp (score texts
+// and praise words), PuzzleGameLayerStars.cpp (map stars, the per-frame
+// level check and the level's end), PuzzleGameLayerTrackLines.cpp.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -192,9 +193,8 @@ public:
     void shootCallback();
 
     // ---- matching, popups, map stars, level end, track lines ---------------
-    // Placeholders: they do nothing until those mechanisms land.
-    // The run check after a ball came to rest in a chain; the length of the
-    // run list (0 while there is no run check).
+    // The run check after a ball came to rest in a chain: removes a run of
+    // three or more; the length of the run list (0 for no such ball).
     int clearCheack(const std::string& track, int index, bool allowClear);
     void showLaser(engine::Sprite* beam);
     void removeLaserFinish(engine::Node* beam);
@@ -211,6 +211,59 @@ public:
     void showRestScore();
     void showRestScoreCallback();
     void saveStatisticsData();
+
+    // ---- matching, skills and scoring (PuzzleGameLayerMatch.cpp) ------------
+    // Removes a run list whose first ball stands at startIndex: scores it,
+    // counts links and combos, closes the gap it leaves and fires the skills
+    // of its balls.
+    void clearBall(const std::string& track, int startIndex, BallArray* run);
+    // The ball explodes and leaves its chain.
+    void removeJumpBubble(const std::string& track, Ball* ball);
+    void deleJumpFinsihed(engine::Node* ball);
+    // Whether a ball of the list has the skill; the back and bomb tests also
+    // raise their skill flags.
+    bool hasStopBall(BallArray* run);
+    bool hasBackBall(BallArray* run);
+    bool hasBombBall(BallArray* run);
+    bool hasSlowlyBall(BallArray* run);
+    bool hasLaserBall(BallArray* run);
+    bool hasColorBall(BallArray* run);
+    void stopSkill(const std::string& track);
+    void slowSkill(const std::string& track);
+    // The blast around the gap at startIndex (the position is not used).
+    void bombSkill(const std::string& track, const engine::Vec2& position, int startIndex);
+    void removeLaserArray(BallArray* hits);
+    void showLaserScore(engine::Sprite* praise, int hits);
+    void spmFinishedByShowLaserScore(engine::Node* praise);
+    // The hit of a flying laser ball (the game's laser ball does not fly).
+    void laserSkill(const PathFlagPoint& hit, Ball* laserBall);
+    // Not called by the game: the chain ball at index; a ball's chain index.
+    Ball* getBallFromIndex(const std::string& track, int index) const;
+    int getPositionByObject(const std::string& track, Ball* ball) const;
+
+    // ---- score texts and praise words (PuzzleGameLayerPopups.cpp) -----------
+    void newShowWord(engine::Node* text);
+    void spmFinishedByNewShowWord(engine::Node* text);
+    void showLinkScore(const int& points, const engine::Vec2& position);
+    void showCombScore(const int& points, const engine::Vec2& position);
+    void showWord(engine::Node* text);
+    void spmFinishedByShowWord(engine::Node* text);
+    // Nothing for a null word.
+    void showPraiseWord(engine::Sprite* word, const engine::Vec2& position);
+    void spmFinishedByShowPraiseWord(engine::Node* word);
+    // A "+points" text shown after delay that adds its points as it fades.
+    engine::Node* showScoreDelay(const int& points, const engine::Vec2& position, float delay);
+    void showWordDelay(engine::Node* text, float delay);
+    void spriteVisible(engine::Node* text);
+    void spmFinishedByShowWordDelay(engine::Node* text);
+    // Not called by the game.
+    void addScore(engine::Vec2 position, unsigned int points);
+    void bubbleFllowerMoveFinished(engine::Node* node);
+    // Points of score texts still on their way.
+    int getPendingScore() const;
+    // At the level's end: every pending text's points count now (the texts
+    // go on showing), and texts made later count at once.
+    void creditPendingScores();
     void initFullPathBgOnly2(const std::vector<engine::RefArray<KeyPoint>*>& keyPoints);
     // ---- track lines (PuzzleGameLayerTrackLines.cpp) --------------------------
     // The colour-set index of the map index (partly random).
@@ -357,6 +410,26 @@ protected:
     void logTrackLineFault(unsigned cause, const char* what, const std::string& detail);
 
     // ---- bookkeeping of this implementation ------------------------------------
+    // Matching, score texts, map stars and the level's end.
+    void addToScore(long long points);
+    void holdScore(engine::Node* text, int points);
+    // Adds the text's points when they are still pending.
+    bool releaseScore(engine::Node* text);
+    // A stop / slow skill is pending on the track (its end is armed).
+    bool isStopPending(const std::string& track) const;
+    bool isSlowPending(const std::string& track) const;
+    void armSkillEnd(const std::string& track, bool stop);
+    void placeMapStar(int k);
+    void updateFastFeed();
+    struct PendingScore {
+        engine::Ptr<engine::Node> text;
+        int points;
+    };
+    std::vector<PendingScore> m_pendingScores;
+    bool m_isScoreSettled = false;
+    bool m_isExitQueued = false;
+    bool m_isRestScoreShown = false;
+    bool m_isStatisticsSaved = false;
     // Balls in their insert move, until motionFinished.
     engine::Ptr<BallArray> m_insertingBalls;
     // Tracks whose roll-in ended (a short track ends early).

@@ -130,13 +130,13 @@ TEST_F(SpriteFactoriesTest, NamedAnimationsTable) {
     }
 }
 
-TEST_F(SpriteFactoriesTest, RangesAndFrameSpecs) {
+TEST_F(SpriteFactoriesTest, RangesAndFrameLists) {
     expectFrames(AnimationFactory::create("star_%03d.png", 2, 2, 1.f, false), {"star_002.png"}, "one frame");
     expectFrames(AnimationFactory::create("star_%03d.png", 3, 1, 1.f, false), {}, "to below from");
     expectFrames(AnimationFactory::createReverse("star_%03d.png", 1, 3, 1.f, false), {}, "from below to");
     // The count follows the last comma.
     expectFrames(AnimationFactory::createWithFormat("die_%03d.png,11", 0.25f, false), frames("die_%03d.png", 1, 11),
-                 "spec");
+                 "frame list");
     expectFrames(AnimationFactory::createWithFormat("s,%03d.png,2", 0.25f, false), {"s,001.png", "s,002.png"},
                  "two commas");
     expectFrames(AnimationFactory::createWithFormat("star_%03d.png", 0.25f, false), {}, "no comma");

@@ -38,7 +38,7 @@ protected:
         // The real play scene behind the hop, with its pack and level 1.
         TargetSceneBuilders::restoreDefaults();
         ASSERT_TRUE(testing_support::writePuzzleAssets(root));
-        const testing_support::LevelSpec levelOne;
+        const testing_support::LevelPlan levelOne;
         ASSERT_TRUE(testing_support::writeLevelFile(root, levelOne));
         ASSERT_TRUE(testing_support::writePathFile(root, levelOne.pathId, {testing_support::straightTrack()}));
         PuzzleSceneBridge::purge();

@@ -176,16 +176,16 @@ bool writePuzzleAssets(const std::string& root, const std::vector<PuzzleFrame>& 
 
 void useSearchRoot(const std::string& root) { engine::Context::current().files().addSearchRoot(root, true); }
 
-TrackSpec straightTrack(const std::string& name) {
+TrackPlan straightTrack(const std::string& name) {
     return {name, {{120.f, 1060.f}, {120.f, 610.f}, {120.f, 160.f}}};
 }
 
-TrackSpec uTurnTrack(const std::string& name) {
+TrackPlan uTurnTrack(const std::string& name) {
     return {name, {{80.f, 1060.f}, {80.f, 100.f}, {560.f, 100.f}, {560.f, 1060.f}}};
 }
 
-TrackSpec snakeTrack(const std::string& name, float topY, int rows) {
-    TrackSpec track{name, {}};
+TrackPlan snakeTrack(const std::string& name, float topY, int rows) {
+    TrackPlan track{name, {}};
     for (int r = 0; r < rows; ++r) {
         const float y = topY - 100.f * static_cast<float>(r);
         const bool rightward = r % 2 == 0;
@@ -195,11 +195,11 @@ TrackSpec snakeTrack(const std::string& name, float topY, int rows) {
     return track;
 }
 
-std::vector<TrackSpec> twoTracks() {
+std::vector<TrackPlan> twoTracks() {
     return {straightTrack("path1"), {"path2", {{520.f, 1060.f}, {520.f, 610.f}, {520.f, 160.f}}}};
 }
 
-bool writePathFile(const std::string& root, const std::string& pathId, const std::vector<TrackSpec>& tracks) {
+bool writePathFile(const std::string& root, const std::string& pathId, const std::vector<TrackPlan>& tracks) {
     std::ostringstream json;
     json << "{\"paths\":[";
     for (size_t t = 0; t < tracks.size(); ++t) {
@@ -216,30 +216,30 @@ bool writePathFile(const std::string& root, const std::string& pathId, const std
     return DataWriteUtil::writeFile(file, DataWriteUtil::encode(file, json.str(), 1));
 }
 
-std::string levelJson(const LevelSpec& spec) {
+std::string levelJson(const LevelPlan& plan) {
     std::ostringstream json;
-    json << "{\"id\":" << spec.id << ",\"path_id\":\"" << spec.pathId << "\",\"speed\":" << spec.speed
-         << ",\"reverse\":" << spec.reverse << ",\"level_score\":" << spec.levelScore
-         << ",\"normal_time\":" << spec.normalTime;
+    json << "{\"id\":" << plan.id << ",\"path_id\":\"" << plan.pathId << "\",\"speed\":" << plan.speed
+         << ",\"reverse\":" << plan.reverse << ",\"level_score\":" << plan.levelScore
+         << ",\"normal_time\":" << plan.normalTime;
     json << ",\"textures\":[";
-    for (size_t i = 0; i < spec.textures.size(); ++i) json << (i ? "," : "") << "{\"name\":\"" << spec.textures[i] << "\"}";
+    for (size_t i = 0; i < plan.textures.size(); ++i) json << (i ? "," : "") << "{\"name\":\"" << plan.textures[i] << "\"}";
     json << "],\"props\":[";
-    for (size_t i = 0; i < spec.colours.size(); ++i) {
-        json << (i ? "," : "") << "{\"type\":" << spec.colours[i].first << ",\"percent\":" << spec.colours[i].second
+    for (size_t i = 0; i < plan.colours.size(); ++i) {
+        json << (i ? "," : "") << "{\"type\":" << plan.colours[i].first << ",\"percent\":" << plan.colours[i].second
              << "}";
     }
     json << "],\"skills\":[";
-    for (size_t i = 0; i < spec.skills.size(); ++i) {
-        json << (i ? "," : "") << "{\"skill_type\":" << spec.skills[i].first
-             << ",\"percent\":" << spec.skills[i].second << "}";
+    for (size_t i = 0; i < plan.skills.size(); ++i) {
+        json << (i ? "," : "") << "{\"skill_type\":" << plan.skills[i].first
+             << ",\"percent\":" << plan.skills[i].second << "}";
     }
     json << "],\"shooter\":[";
-    for (size_t i = 0; i < spec.shooters.size(); ++i) json << (i ? "," : "") << point(spec.shooters[i]);
+    for (size_t i = 0; i < plan.shooters.size(); ++i) json << (i ? "," : "") << point(plan.shooters[i]);
     json << "],\"star\":[";
-    for (size_t i = 0; i < spec.stars.size(); ++i) json << (i ? "," : "") << point(spec.stars[i]);
+    for (size_t i = 0; i < plan.stars.size(); ++i) json << (i ? "," : "") << point(plan.stars[i]);
     json << "],\"npc\":[";
-    for (size_t i = 0; i < spec.covers.size(); ++i) {
-        const CoverSpec& c = spec.covers[i];
+    for (size_t i = 0; i < plan.covers.size(); ++i) {
+        const CoverPlan& c = plan.covers[i];
         json << (i ? "," : "") << "{\"name\":\"" << c.frame << "\",\"x\":" << static_cast<int>(c.topLeft.x)
              << ",\"y\":" << static_cast<int>(c.topLeft.y) << ",\"z\":0,\"angle\":0,\"npc_up\":" << c.up
              << ",\"npc_down\":" << c.down << ",\"beCoveredPathName\":\"" << c.track << "\"}";
@@ -248,9 +248,9 @@ std::string levelJson(const LevelSpec& spec) {
     return json.str();
 }
 
-bool writeLevelFile(const std::string& root, const LevelSpec& spec) {
-    const std::string file = root + "/level/puzzle/" + std::to_string(spec.id) + ".dqv";
-    return DataWriteUtil::writeFile(file, DataWriteUtil::encode(file, levelJson(spec), 2));
+bool writeLevelFile(const std::string& root, const LevelPlan& plan) {
+    const std::string file = root + "/level/puzzle/" + std::to_string(plan.id) + ".dqv";
+    return DataWriteUtil::writeFile(file, DataWriteUtil::encode(file, levelJson(plan), 2));
 }
 
 }  // namespace testing_support

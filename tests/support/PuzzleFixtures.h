@@ -33,26 +33,26 @@ bool writePuzzleAssets(const std::string& root, const std::vector<PuzzleFrame>& 
 void useSearchRoot(const std::string& root);
 
 // One track: its name ("path1", "path2") and its control points.
-struct TrackSpec {
+struct TrackPlan {
     std::string name;
     std::vector<engine::Vec2> control;
 };
 
 // Fixture tracks, in design units.
 // A straight track down the left side: (120, 1060) to (120, 160).
-TrackSpec straightTrack(const std::string& name = "path1");
+TrackPlan straightTrack(const std::string& name = "path1");
 // Down the left side (x 80), round the bottom and up the right side (x 560).
-TrackSpec uTurnTrack(const std::string& name = "path1");
+TrackPlan uTurnTrack(const std::string& name = "path1");
 // A long track that winds left and right in rows 100 units apart, from
 // (40, topY) down, x from 40 to 600: about 290 track points per row.
-TrackSpec snakeTrack(const std::string& name, float topY, int rows);
+TrackPlan snakeTrack(const std::string& name, float topY, int rows);
 // Two straight tracks, "path1" as straightTrack and "path2" at x 520.
-std::vector<TrackSpec> twoTracks();
+std::vector<TrackPlan> twoTracks();
 
 // "paths/<pathId>.mhw", scrambled like the game's files.
-bool writePathFile(const std::string& root, const std::string& pathId, const std::vector<TrackSpec>& tracks);
+bool writePathFile(const std::string& root, const std::string& pathId, const std::vector<TrackPlan>& tracks);
 
-struct CoverSpec {
+struct CoverPlan {
     std::string frame = "npc_cover.png";
     engine::Vec2 topLeft;
     std::string track = "path1";
@@ -63,7 +63,7 @@ struct CoverSpec {
 // What a fixture level holds; the defaults make a one-track level on the
 // straight fixture track with one shooter point (the shooter, 96 × 120,
 // then stands at (320, 500)) and three star points.
-struct LevelSpec {
+struct LevelPlan {
     int id = 1;
     std::string pathId = "1";
     int speed = 40;
@@ -76,12 +76,12 @@ struct LevelSpec {
     std::vector<std::pair<int, int>> skills;
     std::vector<engine::Vec2> shooters{{272.f, 560.f}};
     std::vector<engine::Vec2> stars{{100.f, 900.f}, {500.f, 900.f}, {300.f, 300.f}};
-    std::vector<CoverSpec> covers;
+    std::vector<CoverPlan> covers;
 };
 
 // The level task text of a fixture level (the JSON of "level/puzzle/<id>.dqv").
-std::string levelJson(const LevelSpec& spec);
+std::string levelJson(const LevelPlan& plan);
 // "level/puzzle/<id>.dqv", scrambled like the game's files.
-bool writeLevelFile(const std::string& root, const LevelSpec& spec);
+bool writeLevelFile(const std::string& root, const LevelPlan& plan);
 
 }  // namespace testing_support

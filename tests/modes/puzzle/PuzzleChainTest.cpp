@@ -7,7 +7,7 @@
 #include "engine/runtime/Context.h"
 #include "engine/services/Clock.h"
 
-using testing_support::LevelSpec;
+using testing_support::LevelPlan;
 
 namespace {
 
@@ -21,7 +21,7 @@ engine::SpriteFrame* frameNamed(const char* name) {
 }  // namespace
 
 TEST_F(PuzzleLayerTest, RollInFeedsABallEveryThirdFrameUntilTheRollInCountTouchingEachOther) {
-    PuzzleGameLayer* layer = start(LevelSpec{});
+    PuzzleGameLayer* layer = start(LevelPlan{});
     PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
     const int target = Access::rollInCount(layer);
     ASSERT_GE(target, 5);
@@ -43,7 +43,7 @@ TEST_F(PuzzleLayerTest, RollInFeedsABallEveryThirdFrameUntilTheRollInCountTouchi
 }
 
 TEST_F(PuzzleLayerTest, BothTracksRollInTogetherAndStartTheirDrivers) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, testing_support::twoTracks());
+    PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
     finishRollIn(layer);
     EXPECT_EQ(indicesOf(Access::chain(layer, P1)), indicesOf(Access::chain(layer, P2)));
     EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
@@ -55,10 +55,10 @@ TEST_F(PuzzleLayerTest, BothTracksRollInTogetherAndStartTheirDrivers) {
 TEST_F(PuzzleLayerTest, DriverAdvanceIsIdenticalAtSixtyAndThirtyFramesASecond) {
     // Same level twice on one driver: first at 60, then (fresh layer) at 30.
     auto advanceOver = [this](float frame, int id) {
-        LevelSpec spec;
-        spec.id = id;
-        spec.speed = 20;
-        PuzzleGameLayer* layer = start(spec, {testing_support::uTurnTrack()});
+        LevelPlan plan;
+        plan.id = id;
+        plan.speed = 20;
+        PuzzleGameLayer* layer = start(plan, {testing_support::uTurnTrack()});
         finishRollIn(layer);
         driver.setFrameTime(frame);
         PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
@@ -74,7 +74,7 @@ TEST_F(PuzzleLayerTest, DriverAdvanceIsIdenticalAtSixtyAndThirtyFramesASecond) {
 }
 
 TEST_F(PuzzleLayerTest, SameColourGapClosesFastestWhileWideThenRecoils) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::uTurnTrack()});
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
     finishRollIn(layer);
     Access::holdDrivers(layer);
     // Gap of 76 between the colour-2 balls at 124 and 200; the ball at 200
@@ -106,7 +106,7 @@ TEST_F(PuzzleLayerTest, GapClosingFirstStepFollowsTheGapWidth) {
         int firstStep;
     };
     const Case cases[] = {{30, 3}, {41, 5}, {71, 6}, {106, 7}, {126, 8}, {146, 9}, {171, 11}, {201, 12}, {26, 2}};
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::uTurnTrack()});
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
     finishRollIn(layer);
     Access::holdDrivers(layer);
     for (const Case& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(PuzzleLayerTest, GapClosingFirstStepFollowsTheGapWidth) {
 }
 
 TEST_F(PuzzleLayerTest, DifferentColoursAcrossAGapStayApart) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::uTurnTrack()});
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
     finishRollIn(layer);
     Access::holdDrivers(layer);
     Access::setChain(layer, P1, {{1, 100}, {2, 200}});
@@ -135,7 +135,7 @@ TEST_F(PuzzleLayerTest, DifferentColoursAcrossAGapStayApart) {
 }
 
 TEST_F(PuzzleLayerTest, RecoilPushesBallsBehindTheStartOffTheTrack) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::uTurnTrack()});
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
     finishRollIn(layer);
     Access::holdDrivers(layer);
     Access::setChain(layer, P1, {{1, 10}, {2, 34}, {2, 100}});
@@ -149,7 +149,7 @@ TEST_F(PuzzleLayerTest, RecoilPushesBallsBehindTheStartOffTheTrack) {
 }
 
 TEST_F(PuzzleLayerTest, LeadInTheEndZoneRollsEveryChainOutAndOpensBothExits) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, testing_support::twoTracks());
+    PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
     finishRollIn(layer);
     Access::holdDrivers(layer);
     const int n = Access::trackLength(layer, P1);
@@ -187,7 +187,7 @@ TEST_F(PuzzleLayerTest, LeadInTheEndZoneRollsEveryChainOutAndOpensBothExits) {
 }
 
 TEST_F(PuzzleLayerTest, ExitHoleOpensWhileTheLeadIsWithinEightSpacingsOfTheEnd) {
-    PuzzleGameLayer* layer = start(LevelSpec{});
+    PuzzleGameLayer* layer = start(LevelPlan{});
     finishRollIn(layer);
     Access::holdDrivers(layer);
     const int n = Access::trackLength(layer, P1);
@@ -210,7 +210,7 @@ TEST_F(PuzzleLayerTest, ExitHoleOpensWhileTheLeadIsWithinEightSpacingsOfTheEnd) 
 }
 
 TEST_F(PuzzleLayerTest, DriversClearTheLevelOnlyWhenEveryTrackIsEmptyAndTheTargetIsMet) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, testing_support::twoTracks());
+    PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
     finishRollIn(layer);
     Access::holdDrivers(layer);
     // An emptied track below the target gets a new ball and no push.
@@ -231,7 +231,7 @@ TEST_F(PuzzleLayerTest, DriversClearTheLevelOnlyWhenEveryTrackIsEmptyAndTheTarge
 }
 
 TEST_F(PuzzleLayerTest, PauseFreezesTheChainAndResumeGoesOnWhereItStopped) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::uTurnTrack()});
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
     finishRollIn(layer);
     driver.stepSeconds(0.5f);
     // A gap closing under way freezes as well.
@@ -266,7 +266,7 @@ TEST_F(PuzzleLayerTest, PauseFreezesTheChainAndResumeGoesOnWhereItStopped) {
 }
 
 TEST_F(PuzzleLayerTest, PausedPlayClockSkipsThePausedSeconds) {
-    PuzzleGameLayer* layer = start(LevelSpec{});
+    PuzzleGameLayer* layer = start(LevelPlan{});
     engine::setWallClockOverride(1000);
     const int64_t before = layer->getPlayClock();
     layer->pausePlay();
@@ -279,7 +279,7 @@ TEST_F(PuzzleLayerTest, PausedPlayClockSkipsThePausedSeconds) {
 }
 
 TEST_F(PuzzleLayerTest, BackSkillRunsTheLeadGroupBackForTwoHundredFramesWithAReverseSpin) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::uTurnTrack()});
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
     finishRollIn(layer);
     Access::holdDrivers(layer);
     // The lead group (500, 524, 548) runs back; the ball behind the gap stays.
@@ -304,7 +304,7 @@ TEST_F(PuzzleLayerTest, BackSkillRunsTheLeadGroupBackForTwoHundredFramesWithARev
 
 TEST_F(PuzzleLayerTest, ATrackTooShortForTheRollInEndsItsRollInAtItsEnd) {
     // "path2" holds about 150 points, the roll-in of "path1" needs 8 balls.
-    PuzzleGameLayer* layer = start(LevelSpec{}, {testing_support::straightTrack(),
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::straightTrack(),
                                                  {"path2", {{520.f, 1060.f}, {520.f, 910.f}, {520.f, 760.f}}}});
     const int n2 = Access::trackLength(layer, P2);
     ASSERT_LT(n2, Access::rollInCount(layer) * Layout::BALL_RADIUS);

@@ -7,8 +7,8 @@
 #include "core/GameConfig.h"
 #include "engine/scene/SpriteBatchNode.h"
 
-using testing_support::LevelSpec;
-using testing_support::TrackSpec;
+using testing_support::LevelPlan;
+using testing_support::TrackPlan;
 
 namespace {
 
@@ -18,7 +18,7 @@ const char* P2 = PuzzleGameLayer::PATH_TWO;
 }  // namespace
 
 TEST_F(PuzzleLayerTest, EachTrackGetsItsFirstBallAndAnExitHoleSixPointsBeforeItsEnd) {
-    PuzzleGameLayer* layer = start(LevelSpec{}, testing_support::twoTracks());
+    PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
     ASSERT_TRUE(layer->canStart());
     for (const char* t : {P1, P2}) {
         SCOPED_TRACE(t);
@@ -39,7 +39,7 @@ TEST_F(PuzzleLayerTest, EachTrackGetsItsFirstBallAndAnExitHoleSixPointsBeforeIts
 
 TEST_F(PuzzleLayerTest, FreshLayerPutsTheNewBallAtPointThreeBeforeAnyFrame) {
     ASSERT_TRUE(testing_support::writePathFile(m_root, "1", {testing_support::straightTrack()}));
-    ASSERT_TRUE(testing_support::writeLevelFile(m_root, LevelSpec{}));
+    ASSERT_TRUE(testing_support::writeLevelFile(m_root, LevelPlan{}));
     m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 1);
     PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
     ASSERT_NE(layer, nullptr);
@@ -58,9 +58,9 @@ TEST_F(PuzzleLayerTest, FreshLayerPutsTheNewBallAtPointThreeBeforeAnyFrame) {
 }
 
 TEST_F(PuzzleLayerTest, ShooterStandsOnTheFirstPointWithBothBallsOnTheUpwardAim) {
-    LevelSpec spec;
-    spec.shooters = {{272.f, 560.f}, {400.f, 300.f}};
-    PuzzleGameLayer* layer = start(spec);
+    LevelPlan plan;
+    plan.shooters = {{272.f, 560.f}, {400.f, 300.f}};
+    PuzzleGameLayer* layer = start(plan);
     engine::Sprite* shooter = Access::shooter(layer);
     ASSERT_NE(shooter, nullptr);
     // The points are top-left corners of the 96 x 120 shooter.
@@ -96,26 +96,26 @@ TEST_F(PuzzleLayerTest, MapIndexComesFromASingleTexturesName) {
     int id = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.textures.front());
-        LevelSpec spec;
-        spec.id = id++;
-        spec.textures = c.textures;
-        PuzzleGameLayer* layer = start(spec);
+        LevelPlan plan;
+        plan.id = id++;
+        plan.textures = c.textures;
+        PuzzleGameLayer* layer = start(plan);
         EXPECT_EQ(Access::mapIndex(layer), c.mapIndex);
         EXPECT_EQ(Access::singleTexture(layer), c.single);
     }
 }
 
 TEST_F(PuzzleLayerTest, ReversedLevelEntersAtTheFormerEnd) {
-    LevelSpec spec;
-    spec.reverse = 1;
-    PuzzleGameLayer* layer = start(spec);
+    LevelPlan plan;
+    plan.reverse = 1;
+    PuzzleGameLayer* layer = start(plan);
     // The fixture track runs top to bottom; reversed, balls enter at the bottom.
     EXPECT_LT(Access::point(layer, P1, 3).y, 200.f);
     EXPECT_GT(Access::point(layer, P1, Access::trackLength(layer, P1) - 6).y, 1000.f);
 }
 
 TEST_F(PuzzleLayerTest, CallbacksOfTheLevelAreRegisteredAndDriversWaitForTheRollIn) {
-    PuzzleGameLayer* layer = start(LevelSpec{});
+    PuzzleGameLayer* layer = start(LevelPlan{});
     EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollIn));
     EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::runMapExitAnimation));
     EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::attractPath));
@@ -145,17 +145,17 @@ protected:
 TEST_F(PuzzleCannotStartTest, BrokenOrUnusableLevelsShowTheWarningAndRunNoChain) {
     struct Case {
         const char* what;
-        LevelSpec spec;
-        std::vector<TrackSpec> tracks;
+        LevelPlan plan;
+        std::vector<TrackPlan> tracks;
         bool writePath;
     };
-    LevelSpec noShooter;
+    LevelPlan noShooter;
     noShooter.id = 2;
     noShooter.shooters.clear();
-    LevelSpec missingPath;
+    LevelPlan missingPath;
     missingPath.id = 3;
     missingPath.pathId = "33";
-    LevelSpec shortTrack;
+    LevelPlan shortTrack;
     shortTrack.id = 4;
     shortTrack.pathId = "4";
     const Case cases[] = {
@@ -167,10 +167,10 @@ TEST_F(PuzzleCannotStartTest, BrokenOrUnusableLevelsShowTheWarningAndRunNoChain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.writePath) {
-            ASSERT_TRUE(testing_support::writePathFile(m_root, c.spec.pathId, c.tracks));
+            ASSERT_TRUE(testing_support::writePathFile(m_root, c.plan.pathId, c.tracks));
         }
-        ASSERT_TRUE(testing_support::writeLevelFile(m_root, c.spec));
-        m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, c.spec.id);
+        ASSERT_TRUE(testing_support::writeLevelFile(m_root, c.plan));
+        m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, c.plan.id);
         engine::Scene* scene = engine::Scene::create();
         PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
         ASSERT_NE(layer, nullptr);
@@ -198,10 +198,10 @@ TEST_F(PuzzleCannotStartTest, ABrokenLevelIsRecordedAsPlayedAndOpensTheNextOneUp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Config::setCurrentLevel(7);
-        LevelSpec spec;
-        spec.id = c.id;
-        spec.pathId = "missing";
-        ASSERT_TRUE(testing_support::writeLevelFile(m_root, spec));
+        LevelPlan plan;
+        plan.id = c.id;
+        plan.pathId = "missing";
+        ASSERT_TRUE(testing_support::writeLevelFile(m_root, plan));
         m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, c.id);
         PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
         ASSERT_NE(layer, nullptr);

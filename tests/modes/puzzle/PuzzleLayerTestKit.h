@@ -90,6 +90,8 @@ struct PuzzleGameLayerTestAccess {
         l->unschedule(&PuzzleGameLayer::ballRollIn);
         l->stopSagaRollDriver(PuzzleGameLayer::PATH_ONE);
         l->stopSagaRollDriver(PuzzleGameLayer::PATH_TWO);
+        // The level check would start the fast feed of a short chain.
+        l->unschedule(&PuzzleGameLayer::checkStar);
         l->m_isRollIn = false;
     }
     static void setCurrentColour(PuzzleGameLayer* l, int colour) {
@@ -134,11 +136,11 @@ protected:
 
     // Writes the level and its tracks, builds the layer in a running scene
     // and plays the scene's first frame.
-    PuzzleGameLayer* start(const testing_support::LevelSpec& spec,
-                           const std::vector<testing_support::TrackSpec>& tracks = {testing_support::straightTrack()}) {
-        EXPECT_TRUE(testing_support::writePathFile(m_root, spec.pathId, tracks));
-        EXPECT_TRUE(testing_support::writeLevelFile(m_root, spec));
-        m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, spec.id);
+    PuzzleGameLayer* start(const testing_support::LevelPlan& plan,
+                           const std::vector<testing_support::TrackPlan>& tracks = {testing_support::straightTrack()}) {
+        EXPECT_TRUE(testing_support::writePathFile(m_root, plan.pathId, tracks));
+        EXPECT_TRUE(testing_support::writeLevelFile(m_root, plan));
+        m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, plan.id);
         engine::Scene* scene = engine::Scene::create();
         PuzzleGameLayer* layer = PuzzleGameLayer::create(m_level.get());
         scene->addChild(layer);

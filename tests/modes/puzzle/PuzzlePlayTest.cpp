@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using testing_support::LevelSpec;
+using testing_support::LevelPlan;
 
 namespace {
 
@@ -24,12 +24,12 @@ bool motionUnderWay(PuzzleGameLayer* layer) {
 }  // namespace
 
 TEST_F(PuzzleLayerTest, ThirtySecondsOfScriptedShotsNeverLeaveOverlappingBalls) {
-    LevelSpec spec;
-    spec.speed = 100;
-    spec.colours = {{1, 25}, {2, 25}, {3, 25}, {4, 25}};
+    LevelPlan plan;
+    plan.speed = 100;
+    plan.colours = {{1, 25}, {2, 25}, {3, 25}, {4, 25}};
     // Long enough that the growing chain (nothing is removed yet) is still
     // on its track after 30 seconds.
-    PuzzleGameLayer* layer = start(spec, {testing_support::snakeTrack("path1", 1080.f, 6)});
+    PuzzleGameLayer* layer = start(plan, {testing_support::snakeTrack("path1", 1080.f, 6)});
     PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
 
     int shots = 0;

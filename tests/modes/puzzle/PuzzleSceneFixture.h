@@ -72,11 +72,11 @@ protected:
 
     // Writes a one-track level (and its straight track) under id and makes
     // it the current level.
-    void writeLevel(int id, testing_support::LevelSpec spec = {}) {
-        spec.id = id;
-        spec.pathId = std::to_string(id);
-        ASSERT_TRUE(testing_support::writeLevelFile(root, spec));
-        ASSERT_TRUE(testing_support::writePathFile(root, spec.pathId, {testing_support::straightTrack()}));
+    void writeLevel(int id, testing_support::LevelPlan plan = {}) {
+        plan.id = id;
+        plan.pathId = std::to_string(id);
+        ASSERT_TRUE(testing_support::writeLevelFile(root, plan));
+        ASSERT_TRUE(testing_support::writePathFile(root, plan.pathId, {testing_support::straightTrack()}));
         Config::setCurrentLevel(id);
     }
 

@@ -52,9 +52,9 @@ protected:
         PuzzleSceneFixture::TearDown();
     }
 
-    // Runs the play scene of level id (written with spec).
-    PuzzleScene* start(int id, testing_support::LevelSpec spec = {}) {
-        writeLevel(id, spec);
+    // Runs the play scene of level id (written with plan).
+    PuzzleScene* start(int id, testing_support::LevelPlan plan = {}) {
+        writeLevel(id, plan);
         driver.runScene(PuzzleScene::scene());
         return running();
     }
@@ -479,9 +479,9 @@ TEST_F(PuzzleSceneTest, RateMeButtons) {
 }
 
 TEST_F(PuzzleSceneTest, TouchesAimSwapMoveAndShoot) {
-    testing_support::LevelSpec spec;
-    spec.shooters = {{272.f, 560.f}, {40.f, 400.f}};  // shooter at (320, 500); a second point
-    PuzzleScene* scene = start(35, spec);
+    testing_support::LevelPlan plan;
+    plan.shooters = {{272.f, 560.f}, {40.f, 400.f}};  // shooter at (320, 500); a second point
+    PuzzleScene* scene = start(35, plan);
     PuzzleGameLayer* layer = scene->getGameLayer();
     finishRollIn(scene);
     engine::Sprite* shooter = ShotPeek::shooter(layer);
@@ -517,10 +517,10 @@ TEST_F(PuzzleSceneTest, TouchesAimSwapMoveAndShoot) {
 }
 
 TEST_F(PuzzleSceneTest, ALevelThatCannotStartShowsItsWarningAndIgnoresPlay) {
-    testing_support::LevelSpec spec;
-    spec.id = 40;
-    spec.pathId = "no_such_track";
-    ASSERT_TRUE(testing_support::writeLevelFile(root, spec));
+    testing_support::LevelPlan plan;
+    plan.id = 40;
+    plan.pathId = "no_such_track";
+    ASSERT_TRUE(testing_support::writeLevelFile(root, plan));
     Config::setCurrentLevel(40);
     driver.runScene(PuzzleScene::scene());
     PuzzleScene* scene = running();
@@ -545,10 +545,17 @@ TEST_F(PuzzleSceneTest, ALevelThatCannotStartShowsItsWarningAndIgnoresPlay) {
 }
 
 TEST_F(PuzzleSceneTest, HiddenDoubleSpeedToggle) {
-    PuzzleScene* scene = start(36);
+    // A track long enough that the roll-in leaves the fast feed off, which
+    // would refuse double speed too.
+    writeLevel(36);
+    ASSERT_TRUE(testing_support::writePathFile(root, "36", {testing_support::snakeTrack("path1", 1000.f, 4)}));
+    driver.runScene(PuzzleScene::scene());
+    PuzzleScene* scene = running();
+    ASSERT_NE(scene, nullptr);
     scene->menuDoubleCallback(nullptr);  // not while rolling in
     EXPECT_FALSE(scene->isDoubleSpeed());
     finishRollIn(scene);
+    ASSERT_FALSE(scene->getGameLayer()->isFastFeed());
     scene->menuDoubleCallback(nullptr);
     EXPECT_TRUE(scene->isDoubleSpeed());
     EXPECT_TRUE(scene->getGameLayer()->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));

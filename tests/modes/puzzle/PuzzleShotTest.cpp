@@ -7,7 +7,7 @@
 
 #include "engine/services/Clock.h"
 
-using testing_support::LevelSpec;
+using testing_support::LevelPlan;
 
 namespace {
 
@@ -22,9 +22,9 @@ const engine::Vec2 kShooter(320.f, 500.f);
 class PuzzleShotTest : public PuzzleLayerTest {
 protected:
     // A level past its roll-in, the drivers held so only shots move balls.
-    PuzzleGameLayer* ready(const LevelSpec& spec = LevelSpec{},
-                           const std::vector<testing_support::TrackSpec>& tracks = {testing_support::straightTrack()}) {
-        PuzzleGameLayer* layer = start(spec, tracks);
+    PuzzleGameLayer* ready(const LevelPlan& plan = LevelPlan{},
+                           const std::vector<testing_support::TrackPlan>& tracks = {testing_support::straightTrack()}) {
+        PuzzleGameLayer* layer = start(plan, tracks);
         finishRollIn(layer);
         Access::holdDrivers(layer);
         return layer;
@@ -131,9 +131,9 @@ TEST_F(PuzzleShotTest, AimingDuringTheSwapLeavesTheBallsOnTheNewAim) {
 }
 
 TEST_F(PuzzleShotTest, TouchingAnotherShooterPointMovesTheShooterThere) {
-    LevelSpec spec;
-    spec.shooters = {{272.f, 560.f}, {432.f, 300.f}};
-    PuzzleGameLayer* layer = ready(spec);
+    LevelPlan plan;
+    plan.shooters = {{272.f, 560.f}, {432.f, 300.f}};
+    PuzzleGameLayer* layer = ready(plan);
     layer->rotateShooter(0.f, 500.f);  // aim left
     // Inside the first point's box: the shooter is there already.
     layer->clickOtherShooter(310, 500);
@@ -272,13 +272,13 @@ TEST_F(PuzzleShotTest, AnInsertionWithNoRoomOnTheTrackDropsTheBall) {
 }
 
 TEST_F(PuzzleShotTest, AShotIntoACoveredStretchPassesThroughTheChain) {
-    LevelSpec spec;
-    testing_support::CoverSpec cover;
+    LevelPlan plan;
+    testing_support::CoverPlan cover;
     cover.topLeft = {60.f, 700.f};
     cover.down = 0;
     cover.up = 400;
-    spec.covers = {cover};
-    PuzzleGameLayer* layer = ready(spec);
+    plan.covers = {cover};
+    PuzzleGameLayer* layer = ready(plan);
     const int i0 = indexAtHeight(layer, 500.f);
     ASSERT_LT(i0 + 48, cover.up);
     Access::setChain(layer, P1, {{1, i0 - 24}, {2, i0}, {3, i0 + 24}});

@@ -1,0 +1,98 @@
+// Pictures of a Puzzle level of the generated pack, drawn by the software
+// renderer at half size and compared with stored references: the level in
+// play, the pause dialog over it, and the cleared dialog after its star
+// show. KESH_UPDATE_SCREENS=1 writes missing references.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/Config.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Image.h"
+#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/puzzle/PuzzleScene.h"
+#include "modes/puzzle/PuzzleSceneBridge.h"
+#include "tests/support/GeneratedPack.h"
+#include "tests/support/ScriptedPlay.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using testing_support::ScriptedPlay;
+
+struct ScreenPeek : PuzzleGameLayer {
+    static void endCleared(PuzzleGameLayer* l, int score, std::map<int, bool> stars) {
+        l->*(&ScreenPeek::m_score) = score;
+        l->*(&ScreenPeek::m_collectStarMap) = std::move(stars);
+        l->setStars(static_cast<int>(2));
+        l->*(&ScreenPeek::m_isCleared) = true;
+    }
+};
+
+class PuzzleScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pack = testing_support::GeneratedPack::root();
+        if (!testing_support::GeneratedPack::hasArt()) GTEST_SKIP() << "the build has not drawn its art pack";
+        engine::setLogSink([](const std::string&) {});
+        ScriptedPlay::prepareServices(driver, pack);
+    }
+    void TearDown() override {
+        ScriptedPlay::releaseServices(driver);
+        engine::setLogSink({});
+    }
+
+    // Level 1 after its chains have rolled in and the player has had a few
+    // seconds of shots.
+    PuzzleScene* playAWhile(ScriptedPlay& player) {
+        Config::setCurrentLevel(1);
+        EXPECT_TRUE(player.start());
+        while (player.step() && player.result().frames < 60 * 8) {
+        }
+        return player.scene();
+    }
+    void expectMatches(const char* name) {
+        const engine::Image frame = testing_support::grabFrame();
+        const auto cmp = testing_support::compareWithReference(
+            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8, 600);
+        EXPECT_TRUE(cmp.matched) << cmp.message;
+    }
+
+    engine::HeadlessDriver driver{engine::Size(320.f, 568.f), engine::HeadlessDriver::Drawing::Software};
+    std::string pack;
+};
+
+TEST_F(PuzzleScreensTest, LevelInPlayAndPaused) {
+    ScriptedPlay::Options options;
+    options.seed = 5;
+    ScriptedPlay player(driver, options);
+    PuzzleScene* scene = playAWhile(player);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getGameState(), PuzzleScene::STATE_PLAYING);
+    driver.step(1);
+    expectMatches("puzzle_level_in_play");
+
+    scene->menuPauseCallback(nullptr);
+    driver.stepSeconds(0.4f);
+    ASSERT_EQ(scene->getGameState(), PuzzleScene::STATE_PAUSED);
+    expectMatches("puzzle_pause_dialog");
+}
+
+TEST_F(PuzzleScreensTest, ClearedDialogAfterItsStarShow) {
+    ScriptedPlay::Options options;
+    options.seed = 5;
+    ScriptedPlay player(driver, options);
+    PuzzleScene* scene = playAWhile(player);
+    ASSERT_NE(scene, nullptr);
+    ScreenPeek::endCleared(scene->getGameLayer(), 4280, {{1, true}, {2, false}, {3, true}});
+    driver.stepSeconds(0.25f);
+    ASSERT_EQ(scene->getGameState(), PuzzleScene::STATE_CLEARED);
+    // The remaining-score show has ended.
+    PuzzleSceneBridge::sharedInstance()->levelCleared();
+    driver.stepSeconds(4.f);
+    expectMatches("puzzle_cleared_dialog");
+}
+
+}  // namespace
