@@ -192,27 +192,3 @@ void GoalPackSelectScene::leaveScene() {
 
 void GoalPackSelectScene::leaveSceneCallback() { replaceWithHeldScene(); }
 
-void GoalPackSelectScene::sunLightingCallback() {
-    engine::Sprite* sun = ScreenParts::sprite(ScreenParts::format("sun_lighting_%03d.png", GameUtils::random(1, 3)));
-    if (!sun) return;
-    sun->setAnchorPoint({0.5f, 1.0f});
-    sun->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HEIGHT));
-    addChild(sun, 1);
-    sun->runAction(engine::Sequence::create(engine::RotateBy::create(10.f, -15.f),
-                                            engine::CallFunc::create(this, &GoalPackSelectScene::sunLightingCallback),
-                                            engine::RotateBy::create(5.f, -5.f),
-                                            engine::CallFuncN::create(this, &GoalPackSelectScene::spriteMoveFinished)));
-}
-
-void GoalPackSelectScene::spriteMoveFinished(engine::Node* node) {
-    if (node) node->removeFromParent(true);
-}
-
-void GoalPackSelectScene::showWord(engine::Node* node) {
-    if (!node) return;
-    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(2.f),
-                                             engine::CallFuncN::create(this, &GoalPackSelectScene::spriteMoveFinished)));
-    engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
-    node->runAction(engine::Sequence::create(pulse, pulse->reverse()));
-    node->runAction(engine::MoveTo::create(2.f, {node->getPositionX(), node->getPositionY() + 70.f}));
-}

@@ -31,9 +31,6 @@ public:
 
     // Not used by the screen itself.
     void leaveScene();
-    void sunLightingCallback();
-    void spriteMoveFinished(engine::Node* node);
-    void showWord(engine::Node* node);
 
     int getPageCount() const { return m_pageCount; }
     bool isHintPulsing() const { return m_hintPulsing; }

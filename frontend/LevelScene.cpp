@@ -191,18 +191,3 @@ void LevelScene::leaveScene() { slideOut({static_cast<float>(Layout::WIDTH), 0.f
 
 void LevelScene::leaveSceneCallback() { replaceWithHeldScene(); }
 
-void LevelScene::sunLightingCallback() {
-    engine::Sprite* sun = ScreenParts::sprite(ScreenParts::format("sun_lighting_%03d.png", GameUtils::random(1, 3)));
-    if (!sun) return;
-    sun->setAnchorPoint({0.5f, 1.0f});
-    sun->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HEIGHT));
-    addChild(sun, 1);
-    sun->runAction(engine::Sequence::create(engine::RotateBy::create(10.f, -15.f),
-                                            engine::CallFunc::create(this, &LevelScene::sunLightingCallback),
-                                            engine::RotateBy::create(5.f, -5.f),
-                                            engine::CallFuncN::create(this, &LevelScene::spriteMoveFinished)));
-}
-
-void LevelScene::spriteMoveFinished(engine::Node* node) {
-    if (node) node->removeFromParent(true);
-}

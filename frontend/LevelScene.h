@@ -35,8 +35,6 @@ public:
     // Not used by the screen itself.
     void goToGameScene(int level);
     void leaveScene();
-    void sunLightingCallback();
-    void spriteMoveFinished(engine::Node* node);
 
     int getSeason() const { return m_season; }
     int getGameMode() const { return m_gameMode; }

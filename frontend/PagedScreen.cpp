@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/Layout.h"
-#include "engine/actions/MoveActions.h"
+#include "core/GameUtils.h"
+#include "engine/actions/Actions.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/BTouchHelper.h"
@@ -75,4 +76,29 @@ void PagedScreen::snapToCurrentPage() {
         m_pageMarker->runAction(engine::MoveTo::create(
             kSnapTime, {static_cast<float>(m_currentPage * Layout::PAGE_DOT_GAP), static_cast<float>(Layout::PAGE_DOT_Y)}));
     }
+}
+
+void PagedScreen::sunLightingCallback() {
+    engine::Sprite* sun = ScreenParts::sprite(ScreenParts::format("sun_lighting_%03d.png", GameUtils::random(1, 3)));
+    if (!sun) return;
+    sun->setAnchorPoint({0.5f, 1.0f});
+    sun->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HEIGHT));
+    addChild(sun, 1);
+    sun->runAction(engine::Sequence::create(engine::RotateBy::create(10.f, -15.f),
+                                            engine::CallFunc::create(this, &PagedScreen::sunLightingCallback),
+                                            engine::RotateBy::create(5.f, -5.f),
+                                            engine::CallFuncN::create(this, &PagedScreen::spriteMoveFinished)));
+}
+
+void PagedScreen::spriteMoveFinished(engine::Node* node) {
+    if (node) node->removeFromParent(true);
+}
+
+void PagedScreen::showWord(engine::Node* node) {
+    if (!node) return;
+    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(2.f),
+                                             engine::CallFuncN::create(this, &PagedScreen::spriteMoveFinished)));
+    engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
+    node->runAction(engine::Sequence::create(pulse, pulse->reverse()));
+    node->runAction(engine::MoveTo::create(2.f, {node->getPositionX(), node->getPositionY() + 70.f}));
 }

@@ -26,6 +26,13 @@ public:
     engine::Sprite* getPageMarker() const { return m_pageMarker; }
     const std::vector<engine::Sprite*>& getTapList() const { return m_tapList; }
 
+    // The ornaments every paged screen shares: a sun ray that turns and
+    // hands over to the next, a word that rises and fades, and the removal
+    // both end with.
+    void sunLightingCallback();
+    void spriteMoveFinished(engine::Node* node);
+    void showWord(engine::Node* node);
+
 protected:
     static constexpr float kSnapTime = 0.2f;
 

@@ -29,9 +29,6 @@ public:
     void goToLevelScene(int world);
     void leaveScene();
     void leaveSceneCallback() override;
-    void sunLightingCallback();
-    void spriteMoveFinished(engine::Node* node);
-    void showWord(engine::Node* node);
 
     int getPageCount() const { return m_pageCount; }
     bool isHintPulsing() const { return m_hintPulsing; }
