@@ -91,7 +91,7 @@ void ScriptedPlay::releaseServices(engine::HeadlessDriver& driver) {
     GamePlatform::setRandomSource(nullptr);
 }
 
-bool ScriptedPlay::start() {
+void ScriptedPlay::pinChance() {
     std::srand(m_options.seed);
     engine::setWallClockOverride(m_options.clockStart);
     // The advert draw at a level's end comes from the system's random source;
@@ -99,11 +99,20 @@ bool ScriptedPlay::start() {
     GamePlatform::setRandomSource([]() -> uint32_t { return 2u; });
     m_result = Result();
     m_framesSinceEnd = -1;
+}
+
+bool ScriptedPlay::start() {
+    pinChance();
     // Every play enters the same way, as the scene after another one: an
     // empty stand-in first, gone before the play scene comes.
     m_driver.runScene(engine::Scene::create());
     m_driver.step(1);
     m_driver.runScene(PuzzleScene::scene());
+    return scene() != nullptr;
+}
+
+bool ScriptedPlay::attach() {
+    pinChance();
     return scene() != nullptr;
 }
 

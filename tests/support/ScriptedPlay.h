@@ -61,6 +61,10 @@ public:
     // Seeds, pins the clock and runs PuzzleScene::scene() of the stored
     // current level; false when the running scene is no play scene.
     bool start();
+    // Plays the PuzzleScene already running (reached through the front end,
+    // say); false when there is none. For a repeatable game, pin the clock
+    // and seed the generator before that scene is built, as start() does.
+    bool attach();
     // Plays one decision step (a shot, a swap, or frames of waiting); false
     // once the level has ended and its result dialog has done its work, or
     // the time is up.
@@ -72,6 +76,7 @@ public:
     const Result& result() const { return m_result; }
 
 private:
+    void pinChance();
     struct Aim {
         bool found = false;
         int quality = 0;  // 2: makes a run of three, 1: joins a ball, 0: anything

@@ -1,0 +1,109 @@
+// The road a newcomer takes, on the generated pack, with a level really
+// played: splash, menu, world 1, level 1 cleared by the scripted player,
+// select level, world 1 again, the grid with level 2 open and level 1's
+// stars.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/GameConfig.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/Clock.h"
+#include "frontend/LevelScene.h"
+#include "frontend/MenuScene.h"
+#include "frontend/SplashScene.h"
+#include "frontend/TargetSceneBuilders.h"
+#include "frontend/WorldSelectScene.h"
+#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/puzzle/PuzzleScene.h"
+#include "tests/frontend/FrontendFixture.h"
+#include "tests/support/GeneratedPack.h"
+#include "tests/support/ScriptedPlay.h"
+
+namespace {
+
+using testing_support::ScriptedPlay;
+
+class PlayerRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pack = testing_support::GeneratedPack::root();
+        if (pack.empty()) GTEST_SKIP() << "the build has not generated its content pack";
+        engine::setLogSink([](const std::string&) {});
+        ScriptedPlay::prepareServices(driver, pack);
+        TargetSceneBuilders::restoreDefaults();
+    }
+    void TearDown() override {
+        ScriptedPlay::releaseServices(driver);
+        engine::setLogSink({});
+    }
+    template <class T>
+    T* running() {
+        engine::Scene* scene = driver.director().getRunningScene();
+        if (!scene || scene->getChildrenCount() == 0) return nullptr;
+        return dynamic_cast<T*>(scene->getChildren()[0]);
+    }
+    engine::Sprite* cell(LevelScene* levels, int level) {
+        for (engine::Sprite* block : levels->getTapList())
+            if (block->getTag() == level) return block;
+        return nullptr;
+    }
+
+    engine::HeadlessDriver driver;
+    std::string pack;
+};
+
+TEST_F(PlayerRoadTest, FromTheSplashThroughAPlayedLevelBackToTheGrid) {
+    ScriptedPlay::Options options;
+    options.seed = 3;
+    // The level is built by the hop: chance is pinned before it.
+    std::srand(options.seed);
+    engine::setWallClockOverride(options.clockStart);
+
+    driver.runScene(SplashScene::scene());
+    driver.stepSeconds(1.5f);
+    MenuScene* menu = running<MenuScene>();
+    ASSERT_NE(menu, nullptr);
+    driver.tap(frontend_testing::worldPositionOf(menu->getMainMenu()->getChildByTag(MenuScene::TAG_PUZZLE)));
+    driver.stepSeconds(1.2f);
+    ASSERT_NE(running<WorldSelectScene>(), nullptr);
+    driver.tap({320, 568});  // world 1
+    driver.stepSeconds(0.8f);
+    LevelScene* levels = running<LevelScene>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(cell(levels, 1), nullptr);
+    EXPECT_EQ(cell(levels, 2), nullptr) << "level 2 starts locked";
+    driver.tap(LevelScene::gridPosition(1));
+    driver.stepSeconds(0.6f);  // the hop and its fades
+    ASSERT_NE(running<PuzzleScene>(), nullptr);
+
+    ScriptedPlay player(driver, options);
+    ASSERT_TRUE(player.attach());
+    const ScriptedPlay::Result result = player.playToEnd();
+    ASSERT_EQ(result.outcome, ScriptedPlay::Outcome::Cleared) << "score " << result.score;
+    PuzzleScene* play = running<PuzzleScene>();
+    ASSERT_NE(play, nullptr);
+    const int stars = play->getGameLayer()->getStars();
+    EXPECT_EQ(GameConfig::getPuzzleSeasonMaxLevel(1), 2);
+
+    play->menuSelectLevelCallback(nullptr);  // the cleared dialog's grid button
+    driver.stepSeconds(1.2f);
+    ASSERT_NE(running<WorldSelectScene>(), nullptr);
+    driver.tap({320, 568});
+    driver.stepSeconds(0.8f);
+    levels = running<LevelScene>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(cell(levels, 2), nullptr) << "level 2 is open";
+    ASSERT_NE(cell(levels, 1), nullptr);
+    ASSERT_EQ(cell(levels, 1)->getChildrenCount(), 1);
+    EXPECT_EQ(frontend_testing::frameNameOf(dynamic_cast<engine::Sprite*>(cell(levels, 1)->getChildren()[0])),
+              "level_star_00" + std::to_string(stars) + ".png");
+}
+
+}  // namespace
