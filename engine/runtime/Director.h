@@ -60,6 +60,11 @@ public:
 
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }
+    // The depth-test switch of the drawing state. Everything here is drawn
+    // in tree order, so it changes nothing drawn; scenes that turn it on
+    // around a page turn can read it back.
+    void setDepthTest(bool on) { m_depthTest = on; }
+    bool isDepthTest() const { return m_depthTest; }
     void setDisplayStats(bool on) { m_displayStats = on; }
     bool isDisplayStats() const { return m_displayStats; }
 
@@ -98,6 +103,7 @@ private:
     bool m_endRequested = false;
     bool m_ended = false;
     bool m_displayStats = false;
+    bool m_depthTest = false;
     double m_animationInterval = 1.0 / 60.0;
     std::vector<InputEvent> m_input;
     uint64_t m_frames = 0;

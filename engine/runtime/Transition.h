@@ -46,4 +46,19 @@ private:
     Color3B m_color;
 };
 
+// Turns the outgoing scene away like a page over the new one: forwards the
+// page folds towards the left edge, backwards the new scene unfolds from it
+// over the old one. Drawn flat: the turn is a squeeze along x with a shade.
+class PageTurnTransition : public TransitionScene {
+public:
+    static PageTurnTransition* create(float duration, Scene* scene, bool backwards);
+    bool isBackwards() const { return m_backwards; }
+
+protected:
+    void drawTransition(Renderer& renderer, const Transform2D& parent, float p) override;
+
+private:
+    bool m_backwards = false;
+};
+
 }  // namespace engine

@@ -9,6 +9,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/runtime/Transition.h"
 #include "engine/runtime/View.h"
+#include "engine/resources/Image.h"
+#include "engine/scene/Layer.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/Recorder.h"
 
 using namespace engine;
@@ -125,6 +128,44 @@ TEST(ContextTeardownTest, PendingCallbackHoldingItsOwnSceneIsReleasedSafely) {
     driver.reset();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back(), "held.destroyed");
+}
+
+}  // namespace
+
+namespace {
+
+Scene* colourScene(Color4B c) {
+    Scene* s = Scene::create();
+    s->addChild(ColorLayer::create(c));
+    return s;
+}
+
+TEST(PageTurnTest, HooksAsAFadeAndHalfwayBothScenesShow) {
+    const Color4B red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    struct Case {
+        bool backwards;
+        uint32_t left, right;  // pixels at x 100 and 500 halfway
+    };
+    const Case cases[] = {{false, 0xFF0000FFu, 0x0000FFFFu}, {true, 0x0000FFFFu, 0xFF0000FFu}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.backwards);
+        Journal journal;  // outlives the driver
+        HeadlessDriver driver({640.f, 1136.f}, HeadlessDriver::Drawing::Software);
+        driver.runScene(colourScene(red));
+        Scene* next = colourScene(blue);
+        next->addChild(RecordingLayer::create(&journal, "next"));
+        driver.director().setDepthTest(true);
+        driver.director().replaceScene(PageTurnTransition::create(0.5f, next, c.backwards));
+        driver.stepSeconds(0.25f);
+        EXPECT_EQ(journal, (Journal{"next.enter"}));
+        Image frame = testing_support::grabFrame();
+        EXPECT_NEAR(static_cast<double>(frame.pixelAt(100, 568) >> 24), static_cast<double>(c.left >> 24), 70.0);
+        EXPECT_EQ(frame.pixelAt(500, 568), c.right);
+        driver.stepSeconds(0.3f);
+        EXPECT_EQ(journal, (Journal{"next.enter", "next.enterDone"}));
+        EXPECT_EQ(testing_support::grabFrame().pixelAt(100, 568), 0x0000FFFFu);
+        EXPECT_TRUE(driver.director().isDepthTest());
+    }
 }
 
 }  // namespace
