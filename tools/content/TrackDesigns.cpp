@@ -112,6 +112,12 @@ std::vector<Vec2> TrackDesigns::controlPoints(const std::vector<Vec2>& corners, 
     return out;
 }
 
+Vec2 TrackDesigns::exitStub(const std::vector<Vec2>& points) {
+    const Vec2 end = points.back();
+    const Vec2 along = (end - points[points.size() - 2]).normalized() * EXIT_STUB;
+    return Vec2(std::round(end.x + along.x), std::round(end.y + along.y));
+}
+
 std::string TrackDesigns::pathFileJson(const TrackDesign& design, bool reversed) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
@@ -121,6 +127,7 @@ std::string TrackDesigns::pathFileJson(const TrackDesign& design, bool reversed)
     for (const TrackShape& track : design.tracks) {
         std::vector<Vec2> points = controlPoints(track.corners, CORNER_RADIUS);
         if (reversed) std::reverse(points.begin(), points.end());
+        points.push_back(exitStub(points));
         w.StartObject();
         w.Key("path_type");
         w.String(track.name.c_str());

@@ -30,9 +30,15 @@ public:
     // before and after it, so the curve turns close to the corner and runs
     // straight between corners.
     static std::vector<engine::Vec2> controlPoints(const std::vector<engine::Vec2>& corners, float radius);
+    // The point a short way past a track's end, along its last stretch.
+    // The coloured band under a track stops at its last control point but
+    // one, so this stub lets the band reach the exit hole, which sits a few
+    // track points before the end.
+    static engine::Vec2 exitStub(const std::vector<engine::Vec2>& points);
     // The path file text of a design ("paths" with each track's control
     // points), run backwards when reversed.
     static std::string pathFileJson(const TrackDesign& design, bool reversed);
 
     static constexpr float CORNER_RADIUS = 70.f;
+    static constexpr float EXIT_STUB = 12.f;
 };
