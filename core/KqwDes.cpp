@@ -103,8 +103,6 @@ Block runPasses(const Block& in, const uint8_t* keys1, const uint8_t* keys2, int
 
 }  // namespace
 
-extern "C" {
-
 void KqwMapTrueBits(const uint8_t* table, int count, const uint8_t* source, uint8_t* destination) {
     if (!table || !source || !destination || count < 0 || count > 255) return;
     for (int i = 0; i < count; ++i) {
@@ -273,5 +271,4 @@ int KqwDoDES2(const uint8_t* in, uint64_t inLength, const uint8_t* key1, const u
 int KqwDoDES(const uint8_t* in, uint64_t inLength, const uint8_t* key1, const uint8_t* key2, uint8_t* out,
              uint64_t* outLength, int encrypt, int pad, int passes) {
     return KqwDoDES2(in, inLength, key1, key2, out, outLength, encrypt, pad, passes, 0);
-}
 }

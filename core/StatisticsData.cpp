@@ -7,6 +7,7 @@
 StatisticsData* StatisticsData::make() {
     auto* data = new StatisticsData();
     data->startTime = static_cast<time_t>(engine::wallClockSeconds());
+    data->m_steadyStart = engine::steadySeconds();
     data->autorelease();
     return data;
 }
@@ -22,7 +23,7 @@ void StatisticsData::setBestLinkCount(int n) {
 }
 
 int StatisticsData::getPlayTime() const {
-    const int64_t seconds = engine::wallClockSeconds() - static_cast<int64_t>(startTime);
+    const int64_t seconds = engine::steadySeconds() - m_steadyStart;
     if (seconds <= 0) return 0;
     return seconds > INT32_MAX ? INT32_MAX : static_cast<int>(seconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The counters of one level, filled in by the play layer and folded into
 // the stored totals once, when the play scene is left.
+#include <cstdint>
 #include <ctime>
 
 #include "engine/base/Object.h"
@@ -14,7 +15,8 @@ public:
     // Raise the best value when n is larger.
     void setBestCombCount(int n);
     void setBestLinkCount(int n);
-    // Whole seconds since the record was made; 0 if the clock went back.
+    // Whole seconds since the record was made, on the steady clock, so that
+    // setting the wall clock neither takes time away nor adds any.
     int getPlayTime() const;
 
     // Set by the fold so that one level's counters count only once.
@@ -31,4 +33,5 @@ public:
 
 private:
     bool m_folded = false;
+    int64_t m_steadyStart = 0;
 };

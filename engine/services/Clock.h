@@ -1,6 +1,9 @@
 #pragma once
 // Wall-clock time in whole seconds, for things measured in real days such as
-// daily rewards and cool-downs. Tests pin or move it with the override.
+// daily rewards and cool-downs, and a steady clock for lengths of time that
+// must not change when the user sets the wall clock. Tests pin or move the
+// wall clock with the override; moving it forward also moves the steady
+// clock (time passing), setting it or moving it back does not.
 #include <cstdint>
 
 namespace engine {
@@ -13,5 +16,8 @@ void setWallClockOverride(int64_t seconds);
 // starts one at the current real time.
 void advanceWallClock(int64_t seconds);
 void clearWallClockOverride();
+
+// Whole seconds of a clock that only goes forward (from an arbitrary start).
+int64_t steadySeconds();
 
 }  // namespace engine

@@ -308,13 +308,19 @@ TEST_F(GameConfigTest, FoldAddsTotalsRaisesBestsAndLogsThePlayTime) {
     EXPECT_EQ(GameConfig::getPlayGameTime(), 105);
 }
 
-TEST_F(GameConfigTest, FoldTotalsStopAtTheIntRangeAndClockGoingBackAddsNothing) {
+TEST_F(GameConfigTest, FoldTotalsStopAtTheIntRangeAndSettingTheClockAddsNoTime) {
     engine::setWallClockOverride(5000);
     StatisticsData* data = StatisticsData::make();
     data->shootBubbleCount = 10;
     data->clearBubbleCount = INT32_MAX;
     engine::setWallClockOverride(4000);  // the clock was set back
     EXPECT_EQ(data->getPlayTime(), 0);
+    engine::setWallClockOverride(90000);  // and then far ahead
+    EXPECT_EQ(data->getPlayTime(), 0);
+    engine::advanceWallClock(-20);
+    engine::advanceWallClock(12);
+    EXPECT_EQ(data->getPlayTime(), 12);
+    engine::advanceWallClock(-12);
 
     Config::setIntegerForKey("shoot_bubble_count", INT32_MAX - 5);
     Config::setIntegerForKey("clear_bubble_count", 7);
@@ -322,7 +328,7 @@ TEST_F(GameConfigTest, FoldTotalsStopAtTheIntRangeAndClockGoingBackAddsNothing) 
     GameConfig::setStatisticsData(data);
     EXPECT_EQ(GameConfig::getShootBubbleCount(), INT32_MAX);
     EXPECT_EQ(GameConfig::getClearBubbleCount(), INT32_MAX);
-    EXPECT_EQ(GameConfig::getPlayGameTime(), 300);
+    EXPECT_EQ(GameConfig::getPlayGameTime(), 312);
 }
 
 }  // namespace
