@@ -136,6 +136,7 @@ void Director::drawFrame(float dt) {
     if (m_ended) return;
     ++m_frames;
     m_lastDt = dt;
+    m_context.scheduler().beginFrame();
     dispatchInput();
     m_context.scheduler().tick(dt);
     m_context.actions().tick(dt);

@@ -105,7 +105,6 @@ void Scheduler::compact() {
 }
 
 void Scheduler::tick(float dt) {
-    ++m_frame;
     if (m_paused) return;
     m_ticking = true;
     // Slots added during the pass are armed for this frame and skipped.

@@ -36,6 +36,10 @@ public:
     void removeTarget(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
 
+    // Opens a frame before its input is handled, so that a callback
+    // registered from a touch or key handler, like one registered by another
+    // callback, first fires in the next frame.
+    void beginFrame() { ++m_frame; }
     void tick(float dt);
     uint64_t frameIndex() const { return m_frame; }
 

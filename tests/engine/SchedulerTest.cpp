@@ -97,6 +97,28 @@ TEST_F(SchedulerTest, PerFrameCallbacksGetTheFrameTimeFromTheNextFrameOn) {
     EXPECT_FLOAT_EQ(node->dts[1], 0.05f);
 }
 
+// Input comes first in a frame: what a touch handler registers waits for
+// the next frame, like what a callback registers.
+TEST_F(SchedulerTest, CallbacksRegisteredByATouchFirstFireInTheNextFrame) {
+    struct Toucher : Counter {
+        bool onTouchBegan(Touch*) override {
+            schedule(&Counter::a);
+            scheduleOnce(&Counter::b, 0.f);
+            return true;
+        }
+    };
+    auto* toucher = makeAutoreleased<Toucher>();
+    toucher->setTouchEnabled(true);
+    toucher->setContentSize(Size(640.f, 1136.f));
+    scene->addChild(toucher);
+    driver.step(1);
+    driver.touchBegan(Vec2(100.f, 100.f));
+    driver.step(1);
+    EXPECT_TRUE(toucher->log.empty());
+    driver.step(1);
+    EXPECT_EQ(toucher->log, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(SchedulerTest, UnscheduledCallbackTakesBackItsSlotAndRescheduleTakesNewInterval) {
     node->schedule(&Counter::a);
     node->schedule(&Counter::b);
