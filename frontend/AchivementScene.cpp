@@ -94,13 +94,7 @@ bool AchivementScene::init() {
     m_frontLayer->addChild(m_centerMenu, 2);
     m_centerMenu->setVisible(false);
 
-    if (engine::MenuItemSprite* back =
-            ScreenParts::button("back_normal.png", "back_selected.png", this, &AchivementScene::menuBackCallback)) {
-        back->setPosition(static_cast<float>(Layout::BACK_GRADE_X), static_cast<float>(Layout::BACK_GRADE_Y));
-        engine::Menu* menu = engine::Menu::create(back);
-        menu->setPosition(0.f, 0.f);
-        m_backLayer->addChild(menu, 1);
-    }
+    ScreenParts::addBackButton(m_backLayer, static_cast<float>(Layout::BACK_GRADE_X), static_cast<float>(Layout::BACK_GRADE_Y), this, &AchivementScene::menuBackCallback);
 
     initLeftLabel();
     initRightLabel();

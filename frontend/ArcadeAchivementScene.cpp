@@ -65,13 +65,7 @@ bool ArcadeAchivementScene::init() {
 
     createDotLayer(static_cast<float>(Layout::HALF_WIDTH - Layout::PAGE_DOT_GAP / 2));
 
-    if (engine::MenuItemSprite* back = ScreenParts::button("back_normal.png", "back_selected.png", this,
-                                                           &ArcadeAchivementScene::menuBackCallback)) {
-        back->setPosition(120.f, 200.f);
-        engine::Menu* menu = engine::Menu::create(back);
-        menu->setPosition(0.f, 0.f);
-        m_backLayer->addChild(menu, 1);
-    }
+    ScreenParts::addBackButton(m_backLayer, 120.f, 200.f, this, &ArcadeAchivementScene::menuBackCallback);
 
     m_musicItem = ScreenParts::button(Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
                                       "music_selected.png", this, &ArcadeAchivementScene::menuMusicCallback);

@@ -29,13 +29,7 @@ bool HelpScene::init() {
     if (!engine::Layer::init()) return false;
     AssetsHelper::loadHelpScene();
     ScreenParts::addCentred(this, "help2.png");
-    if (engine::MenuItemSprite* back =
-            ScreenParts::button("back_normal.png", "back_selected.png", this, &HelpScene::menuBackCallback)) {
-        back->setPosition(static_cast<float>(Layout::HALF_WIDTH + 15), 100.f);
-        engine::Menu* menu = engine::Menu::create(back);
-        menu->setPosition(0.f, 0.f);
-        addChild(menu, 1);
-    }
+    ScreenParts::addBackButton(this, static_cast<float>(Layout::HALF_WIDTH + 15), 100.f, this, &HelpScene::menuBackCallback);
     return true;
 }
 

@@ -67,13 +67,7 @@ bool LevelScene::init() {
     addBackdrop(true);
     createSideLayers();
 
-    if (engine::MenuItemSprite* back =
-            ScreenParts::button("back_normal.png", "back_selected.png", this, &LevelScene::menuBackCallback)) {
-        back->setPosition(static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y));
-        engine::Menu* menu = engine::Menu::create(back);
-        menu->setPosition(0.f, 0.f);
-        m_backLayer->addChild(menu, 1);
-    }
+    ScreenParts::addBackButton(m_backLayer, static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y), this, &LevelScene::menuBackCallback);
 
     initWithSeasonId(GameConfig::getCurrentSeason());
     enablePaging();

@@ -3,8 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/BoundedFormat.h"
 #include "core/Layout.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 
@@ -34,6 +36,17 @@ engine::MenuItemSprite* ScreenParts::button(const std::string& normal, const std
     return engine::MenuItemSprite::create(normalImage, selectedImage, std::move(callback));
 }
 
+engine::MenuItemSprite* ScreenParts::addBackButton(engine::Node* parent, float x, float y,
+                                                   engine::MenuItem::Callback callback) {
+    engine::MenuItemSprite* back = button("back_normal.png", "back_selected.png", std::move(callback));
+    if (!back || !parent) return nullptr;
+    back->setPosition(x, y);
+    engine::Menu* menu = engine::Menu::create(back);
+    menu->setPosition(0.f, 0.f);
+    parent->addChild(menu, 1);
+    return back;
+}
+
 void ScreenParts::setButtonImages(engine::MenuItemSprite* item, const std::string& normal,
                                   const std::string& selected) {
     if (!item) return;
@@ -49,11 +62,9 @@ engine::LabelBMFont* ScreenParts::label(const std::string& text, const std::stri
 }
 
 std::string ScreenParts::format(const char* pattern, ...) {
-    char buffer[100];
     va_list args;
     va_start(args, pattern);
-    const int n = std::vsnprintf(buffer, sizeof buffer, pattern, args);
+    std::string out = boundedFormatV(pattern, args);
     va_end(args);
-    if (n < 0) return std::string();
-    return std::string(buffer);
+    return out;
 }

@@ -34,6 +34,16 @@ public:
                                           void (T::*fn)(engine::Object*)) {
         return button(normal, selected, engine::MenuItem::bind(target, fn));
     }
+    // The back button of a screen at (x, y), alone in a menu at the origin
+    // that is added to parent at z 1; null (nothing added) when a frame is
+    // missing.
+    static engine::MenuItemSprite* addBackButton(engine::Node* parent, float x, float y,
+                                                 engine::MenuItem::Callback callback);
+    template <class T>
+    static engine::MenuItemSprite* addBackButton(engine::Node* parent, float x, float y, T* target,
+                                                 void (T::*fn)(engine::Object*)) {
+        return addBackButton(parent, x, y, engine::MenuItem::bind(target, fn));
+    }
     // Swaps the normal and selected images of a switch button.
     static void setButtonImages(engine::MenuItemSprite* item, const std::string& normal, const std::string& selected);
 
@@ -41,6 +51,7 @@ public:
     static engine::LabelBMFont* label(const std::string& text, const std::string& font, engine::Node* parent = nullptr,
                                       int z = 0);
 
-    // printf into a 100-byte buffer: longer texts are cut at 99 bytes.
+    // printf into a 100-byte buffer: longer texts are cut at 99 bytes, on
+    // the start of a character.
     static std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 };

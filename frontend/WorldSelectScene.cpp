@@ -124,12 +124,8 @@ bool WorldSelectScene::init() {
     }
 
     if (engine::MenuItemSprite* back =
-            ScreenParts::button("back_normal.png", "back_selected.png", this, &WorldSelectScene::menuBackCallback)) {
-        back->setPosition(static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y));
+            ScreenParts::addBackButton(m_backLayer, static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y), this, &WorldSelectScene::menuBackCallback)) {
         BallUtils::shake(back, Layout::SHAKE_MIN, Layout::SHAKE_MAX);
-        engine::Menu* menu = engine::Menu::create(back);
-        menu->setPosition(0.f, 0.f);
-        m_backLayer->addChild(menu, 1);
     }
 
     slideIn();

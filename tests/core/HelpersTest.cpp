@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BoundedFormat.h"
 #include "core/GameUtils.h"
 #include "core/U.h"
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -60,6 +61,26 @@ TEST(UTest, NumbersAsText) {
     EXPECT_EQ(U::parseFloat(2.5f), "2.5");
     EXPECT_EQ(U::parseFloat(1234567.f), "1.23457e+06");
     EXPECT_EQ(U::parseFloat(0.f), "0");
+}
+
+TEST(BoundedFormatTest, LongTextsAreCutAt99BytesOnACharacterStart) {
+    const std::string a98(98, 'a');
+    const std::string a99(99, 'a');
+    const std::string e = "\xC3\xA9";  // one two-byte character
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"short", "Level 3-7", "Level 3-7"},
+        {"exactly 99", a99, a99},
+        {"one byte over", a99 + "b", a99},
+        {"character across the cut", a98 + e, a98},
+        {"character ending at the cut", std::string(97, 'a') + e + "z", std::string(97, 'a') + e},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(boundedFormat("%s", c.text.c_str()), c.expected) << c.name;
+    EXPECT_EQ(boundedFormat("%s %d-%d", "Level", 2, 15), "Level 2-15");
 }
 
 TEST(UTest, ReplaceAllReplacesEveryOccurrence) {
