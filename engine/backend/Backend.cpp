@@ -29,6 +29,8 @@ BlendFactor BlendFunc::factorFromCode(int code) {
 
 Backend::~Backend() = default;
 
+void Backend::setTextureAliased(TextureHandle, bool) {}
+
 bool Backend::readPixels(Image&) { return false; }
 
 bool Backend::renderText(const std::string&, float size, const std::string& text, Image& out) {

@@ -79,6 +79,10 @@ public:
 
     virtual TextureHandle createTexture(const Image& image) = 0;
     virtual void destroyTexture(TextureHandle handle) = 0;
+    // Nearest-neighbour (aliased) or linear sampling for one texture. Until
+    // this is called a texture samples the backend's own default way. The
+    // default implementation ignores it.
+    virtual void setTextureAliased(TextureHandle handle, bool aliased);
 
     // designToPixels maps design units to drawable pixels (letterbox included).
     virtual void beginFrame(const Color4B& clear, const Transform2D& designToPixels) = 0;

@@ -17,6 +17,11 @@ Texture* Texture::create(Backend& backend, const Image& image, const std::string
     return texture;
 }
 
+void Texture::setAliased(bool on) {
+    m_aliased = on;
+    if (m_backend) m_backend->setTextureAliased(m_handle, on);
+}
+
 Texture::~Texture() {
     if (m_backend && m_handle != 0) m_backend->destroyTexture(m_handle);
 }

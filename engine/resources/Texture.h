@@ -25,12 +25,20 @@ public:
     float height() const { return m_size.height; }
     TextureHandle handle() const { return m_handle; }
 
+    // Nearest-neighbour sampling (crisp pixel art when scaled) or linear.
+    // A new texture samples the backend's default way and reports false.
+    void setAliasTexParameters() { setAliased(true); }
+    void setAntiAliasTexParameters() { setAliased(false); }
+    bool isAliased() const { return m_aliased; }
+
 private:
     Texture() = default;
+    void setAliased(bool on);
     Backend* m_backend = nullptr;
     std::string m_name;
     Size m_size;
     TextureHandle m_handle = 0;
+    bool m_aliased = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "modes/puzzle/SagaMap.h"
 
+#include "engine/resources/Texture.h"
+#include "engine/scene/SpriteBatchNode.h"
+
 SagaMap* SagaMap::gameMapWithTMXFile(const char* file) {
     auto* map = new SagaMap();
     if (!file || !map->initWithFile(file)) {
@@ -11,8 +14,12 @@ SagaMap* SagaMap::gameMapWithTMXFile(const char* file) {
     return map;
 }
 
-// The engine keeps no per-texture sampling switch: sprites are drawn as
-// the backend samples them, so there is nothing to change per layer.
 void SagaMap::extraInit() { enableAnitiAliasForEachLayer(); }
 
-void SagaMap::enableAnitiAliasForEachLayer() {}
+// Pixel-art tiles stay crisp when the map is scaled.
+void SagaMap::enableAnitiAliasForEachLayer() {
+    for (engine::Node* child : getChildren()) {
+        auto* layer = dynamic_cast<engine::SpriteBatchNode*>(child);
+        if (layer && layer->getTexture()) layer->getTexture()->setAliasTexParameters();
+    }
+}

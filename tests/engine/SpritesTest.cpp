@@ -1,5 +1,5 @@
-// The drawable nodes: sprites, the sprite batch, the progress bar, and the
-// least forms of tile maps and render textures.
+// The drawable nodes: sprites, the sprite batch, the progress bar, a tile
+// map that cannot be read, and the least form of render textures.
 #include <gtest/gtest.h>
 
 #include <cmath>

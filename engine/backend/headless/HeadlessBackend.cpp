@@ -20,7 +20,17 @@ TextureHandle HeadlessBackend::createTexture(const Image&) {
 
 void HeadlessBackend::destroyTexture(TextureHandle handle) {
     m_alive.erase(handle);
+    m_aliased.erase(handle);
     m_stats.texturesAlive = m_alive.size();
+}
+
+void HeadlessBackend::setTextureAliased(TextureHandle handle, bool aliased) {
+    if (isTextureAlive(handle)) m_aliased[handle] = aliased;
+}
+
+bool HeadlessBackend::isTextureAliased(TextureHandle handle) const {
+    auto it = m_aliased.find(handle);
+    return it != m_aliased.end() && it->second;
 }
 
 void HeadlessBackend::beginFrame(const Color4B&, const Transform2D&) {

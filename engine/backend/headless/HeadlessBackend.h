@@ -2,6 +2,7 @@
 // The no-output backend for tests and automation: it draws nothing, counts
 // what it would draw, and takes its input from a queue that tests fill.
 #include <deque>
+#include <map>
 #include <set>
 
 #include "engine/backend/Backend.h"
@@ -18,6 +19,7 @@ public:
 
     TextureHandle createTexture(const Image& image) override;
     void destroyTexture(TextureHandle handle) override;
+    void setTextureAliased(TextureHandle handle, bool aliased) override;
 
     void beginFrame(const Color4B& clear, const Transform2D& designToPixels) override;
     void drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) override;
@@ -26,11 +28,14 @@ public:
     // Queued for the next frame's input phase.
     void queueEvent(const InputEvent& event) { m_pending.push_back(event); }
     bool isTextureAlive(TextureHandle handle) const { return m_alive.count(handle) != 0; }
+    // The last sampling switch sent for a live texture; false when none was.
+    bool isTextureAliased(TextureHandle handle) const;
 
 private:
     Size m_size;
     std::deque<InputEvent> m_pending;
     std::set<TextureHandle> m_alive;
+    std::map<TextureHandle, bool> m_aliased;
     TextureHandle m_nextHandle = 1;
     uint64_t m_frameDrawCalls = 0;
     uint64_t m_frameTriangles = 0;

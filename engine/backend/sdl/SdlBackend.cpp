@@ -242,6 +242,20 @@ void SdlBackend::destroyTexture(TextureHandle handle) {
     m_stats.texturesAlive = m_textures.size();
 }
 
+void SdlBackend::setTextureAliased(TextureHandle handle, bool aliased) {
+    // The software rasteriser for turned quads always takes the nearest
+    // texel, so only SDL's own drawing needs telling.
+#if SDL_VERSION_ATLEAST(2, 0, 12)
+    auto it = m_textures.find(handle);
+    if (it == m_textures.end()) return;
+    if (m_batchTexture == handle) flush();  // queued quads keep the old sampling
+    SDL_SetTextureScaleMode(it->second, aliased ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+#else
+    (void)handle;
+    (void)aliased;
+#endif
+}
+
 void SdlBackend::beginFrame(const Color4B& clear, const Transform2D& designToPixels) {
     m_toPixels = designToPixels;
     m_frameDrawCalls = 0;

@@ -37,6 +37,7 @@ public:
 
     TextureHandle createTexture(const Image& image) override;
     void destroyTexture(TextureHandle handle) override;
+    void setTextureAliased(TextureHandle handle, bool aliased) override;
 
     void beginFrame(const Color4B& clear, const Transform2D& designToPixels) override;
     void drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) override;
