@@ -22,7 +22,8 @@ std::string freshTempFolder() {
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
     const auto name = "kesh-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    return (base / name).string();
+    // With the closing slash, as the files service gives writable paths.
+    return (base / name).string() + "/";
 }
 }  // namespace
 

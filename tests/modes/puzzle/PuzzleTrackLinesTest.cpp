@@ -270,7 +270,7 @@ TEST(PuzzleTrackLineColours, TextsAndNames) {
 class PuzzleTrackLinesWideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = driver.writablePath() + "/pack";
+        root = driver.writablePath() + "pack";
         ASSERT_TRUE(testing_support::writePuzzleAssets(root));
         testing_support::useSearchRoot(root);
         Layout::init();
