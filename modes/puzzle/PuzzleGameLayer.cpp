@@ -468,14 +468,14 @@ void PuzzleGameLayer::pausePlay() {
     if (m_isPlayPaused) return;
     m_driverWasRunning[PATH_ONE] = isScheduled(&PuzzleGameLayer::ballRollDriverPathOne);
     m_driverWasRunning[PATH_TWO] = isScheduled(&PuzzleGameLayer::ballRollDriverPathTwo);
-    m_pausedAt = engine::wallClockSeconds();
+    m_pausedAt = engine::steadySeconds();
     m_isPlayPaused = true;
     pause();
 }
 
 void PuzzleGameLayer::resumePlay() {
     if (!m_isPlayPaused) return;
-    const int64_t now = engine::wallClockSeconds();
+    const int64_t now = engine::steadySeconds();
     if (now > m_pausedAt) m_pausedSeconds += now - m_pausedAt;
     m_isPlayPaused = false;
     resume();
@@ -491,7 +491,7 @@ void PuzzleGameLayer::resumePlay() {
 }
 
 int64_t PuzzleGameLayer::getPlayClock() const {
-    const int64_t now = m_isPlayPaused ? m_pausedAt : engine::wallClockSeconds();
+    const int64_t now = m_isPlayPaused ? m_pausedAt : engine::steadySeconds();
     return now - m_pausedSeconds;
 }
 

@@ -126,8 +126,9 @@ public:
     // same interval, no extra tick). Replaces startSagaRollDriver on resume.
     void resumePlay();
     bool isPlayPaused() const { return m_isPlayPaused; }
-    // Whole seconds of the wall clock with paused time taken out: the clock
-    // of the map stars' appearance and break.
+    // Whole seconds of the steady clock with paused time taken out: the
+    // clock of the map stars' appearance and break, deaf to wall-clock
+    // changes.
     int64_t getPlayClock() const;
 
     // ---- chain motion --------------------------------------------------------
@@ -419,6 +420,9 @@ protected:
     bool isStopPending(const std::string& track) const;
     bool isSlowPending(const std::string& track) const;
     void armSkillEnd(const std::string& track, bool stop);
+    // The end of a stop (stopEnded) or slow skill on the track: restarts its
+    // driver unless the other skill is still due there.
+    void endSpeedSkill(const std::string& track, bool stopEnded);
     void placeMapStar(int k);
     void updateFastFeed();
     struct PendingScore {

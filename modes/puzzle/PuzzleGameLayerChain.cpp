@@ -447,23 +447,31 @@ void PuzzleGameLayer::backSkillPathTwo(float) {
 }
 
 void PuzzleGameLayer::restorePathOneSpeed(float) {
-    startSagaRollDriver(PATH_ONE);
+    endSpeedSkill(PATH_ONE, true);
     m_isStopSkill = false;
 }
 
 void PuzzleGameLayer::restorePathTwoSpeed(float) {
-    startSagaRollDriver(PATH_TWO);
+    endSpeedSkill(PATH_TWO, true);
     m_isStopSkill = false;
 }
 
 void PuzzleGameLayer::recoverPathOneSpeed(float) {
-    startSagaRollDriver(PATH_ONE);
+    endSpeedSkill(PATH_ONE, false);
     m_isSlowSkill = false;
 }
 
 void PuzzleGameLayer::recoverPathTwoSpeed(float) {
-    startSagaRollDriver(PATH_TWO);
+    endSpeedSkill(PATH_TWO, false);
     m_isSlowSkill = false;
+}
+
+void PuzzleGameLayer::endSpeedSkill(const std::string& track, bool stopEnded) {
+    // A stop and a slow on one track are armed to end in the same frame:
+    // the second end starts the driver, so it gets one immediate tick, not
+    // two. While a stop is still due the track stays held.
+    const bool otherPending = stopEnded ? isSlowPending(track) : isStopPending(track);
+    if (!otherPending) startSagaRollDriver(track);
 }
 
 // ---- roll-out and the exit hole ------------------------------------------------------

@@ -76,10 +76,10 @@ PuzzleScene::~PuzzleScene() {
     PuzzleSceneBridge::forgetGameLayer(m_gameLayer);
 }
 
-int64_t PuzzleScene::now() { return engine::wallClockSeconds(); }
+int64_t PuzzleScene::now() { return engine::steadySeconds(); }
 
 int PuzzleScene::playedSeconds() const {
-    // A clock set back must not give a negative play time.
+    // The steady clock never goes back; the clamp keeps a bad start harmless.
     const int64_t played = std::max<int64_t>(0, now() - m_startTime);
     return static_cast<int>(std::min<int64_t>(played, 0x7fffffff));
 }

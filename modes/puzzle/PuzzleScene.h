@@ -135,7 +135,8 @@ public:
     engine::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
 
 protected:
-    // Now, in whole seconds of the wall clock.
+    // Now, in whole seconds of the steady clock: setting the wall clock
+    // changes no play time.
     static int64_t now();
     // Seconds played since m_startTime, never negative.
     int playedSeconds() const;

@@ -275,6 +275,11 @@ TEST_F(PuzzleLayerTest, PausedPlayClockSkipsThePausedSeconds) {
     layer->resumePlay();
     engine::advanceWallClock(5);
     EXPECT_EQ(layer->getPlayClock(), before + 5);
+    // Setting the wall clock back or forward is no time passing.
+    engine::setWallClockOverride(1);
+    EXPECT_EQ(layer->getPlayClock(), before + 5);
+    engine::setWallClockOverride(4000000000);
+    EXPECT_EQ(layer->getPlayClock(), before + 5);
     engine::clearWallClockOverride();
 }
 

@@ -131,6 +131,52 @@ TEST_F(PuzzleLayerTest, CallbacksOfTheLevelAreRegisteredAndDriversWaitForTheRoll
     EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathTwo));
 }
 
+TEST_F(PuzzleLayerTest, LevelWithoutAPositiveSpeedPushesItsChainEveryFrame) {
+    int id = 1;
+    for (int speed : {0, -40}) {
+        SCOPED_TRACE(speed);
+        LevelPlan plan;
+        plan.id = id++;
+        plan.speed = speed;
+        PuzzleGameLayer* layer = start(plan, {testing_support::uTurnTrack()});
+        finishRollIn(layer);
+        ASSERT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+        PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+        const int before = chain->last()->pathIndex;
+        driver.step(30);
+        EXPECT_EQ(chain->last()->pathIndex - before, 30);
+    }
+}
+
+TEST_F(PuzzleLayerTest, ColoursAndSkillsOutsideTheirRangesGivePlainBallsOfTheFirstColour) {
+    struct Case {
+        const char* name;
+        int colour, skill;           // the level file's only entries (skill 0: none)
+        int chainColour, shotSkill;  // what the chain and the shooter then draw
+    };
+    const Case cases[] = {
+        {"colour 9", 9, 0, BUBBLE_TYPE_A, 0},
+        {"colour 0", 0, 0, BUBBLE_TYPE_A, 0},
+        {"colour -2", -2, 0, BUBBLE_TYPE_A, 0},
+        {"skill 6", 2, 6, BUBBLE_TYPE_B, 0},
+        {"skill -1", 2, -1, BUBBLE_TYPE_B, 0},
+        {"skill 3 has a picture", 2, 3, BUBBLE_TYPE_B, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelPlan plan;
+        plan.colours = {{c.colour, 100}};
+        if (c.skill != 0) plan.skills = {{c.skill, 100}};
+        PuzzleGameLayer* layer = start(plan);
+        finishRollIn(layer);
+        const std::vector<int> colours = coloursOf(Access::chain(layer, P1));
+        ASSERT_FALSE(colours.empty());
+        EXPECT_EQ(colours, std::vector<int>(colours.size(), c.chainColour));
+        // The shooter's next ball.
+        EXPECT_EQ(layer->randomBall(0.f, 0.f)->getSkill(), c.shotSkill);
+    }
+}
+
 class PuzzleCannotStartTest : public PuzzleLayerTest {
 protected:
     // The warning sprite is the layer's child at z 20.

@@ -105,6 +105,54 @@ TEST_F(PuzzleMatchTest, AGapWhoseEndsShareAColourClosesAndItsRunIsALink) {
     EXPECT_EQ(showing(layer, "cool.png"), 1);
 }
 
+TEST_F(PuzzleMatchTest, ARunRemovedWhileAGapClosesListsTheNewGapForTheNextPassOnce) {
+    PuzzleGameLayer* layer = ready();
+    // Closing 124 .. 200 makes a run of three 1s; its removal opens a gap
+    // between the two 3s, listed in the middle of the closing pass.
+    Access::setChain(layer, P1, {{3, 100}, {1, 124}, {1, 200}, {1, 224}, {3, 248}});
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    Ball* far = chain->at(4);
+    layer->addToBallAttracted(P1, chain->at(2));
+    newShot(layer);
+    for (int i = 0; i < 60 && chain->count() == 5; ++i) driver.step();
+    ASSERT_EQ(coloursOf(chain), (std::vector<int>{3, 3}));
+    ASSERT_EQ(Access::attracted(layer, P1)->count(), 1);
+    EXPECT_EQ(Access::attracted(layer, P1)->at(0), far);
+    // Still where the closing push left it: its turn is the next pass.
+    EXPECT_EQ(far->pathIndex, 196);
+    // Listed again it stays one entry, so it closes one step a frame.
+    layer->addToBallAttracted(P1, far);
+    EXPECT_EQ(Access::attracted(layer, P1)->count(), 1);
+    driver.step();
+    EXPECT_EQ(far->pathIndex, 196 - 6);
+}
+
+TEST_F(PuzzleMatchTest, OnTwoTracksTheLinkEndsOnlyWhenNoTrackIsClosingAGap) {
+    struct Case {
+        const char* closing;
+        const char* other;
+    };
+    const Case cases[] = {{P1, P2}, {P2, P1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closing);
+        PuzzleGameLayer* layer = ready(LevelPlan{}, testing_support::twoTracks());
+        // A wide gap between 1s, closing over many frames, and on the other
+        // track a list that empties at once (the colours differ).
+        Access::setChain(layer, c.closing, {{4, 100}, {1, 124}, {1, 324}, {3, 348}});
+        Access::setChain(layer, c.other, {{2, 100}, {3, 200}});
+        layer->addToBallAttracted(c.closing, Access::chain(layer, c.closing)->at(2));
+        layer->addToBallAttracted(c.other, Access::chain(layer, c.other)->at(1));
+        RulesPeek::linkCount(layer) = 2;
+        driver.step(3);
+        EXPECT_TRUE(Access::attracted(layer, c.other)->empty());
+        ASSERT_FALSE(Access::attracted(layer, c.closing)->empty());
+        EXPECT_EQ(RulesPeek::linkCount(layer), 2);
+        for (int i = 0; i < 120 && !Access::attracted(layer, c.closing)->empty(); ++i) driver.step();
+        ASSERT_TRUE(Access::attracted(layer, c.closing)->empty());
+        EXPECT_EQ(RulesPeek::linkCount(layer), 0);
+    }
+}
+
 TEST_F(PuzzleMatchTest, LinksAndCombosOverASequenceOfShots) {
     struct Shot {
         std::vector<int> chain;
@@ -246,6 +294,87 @@ TEST_F(PuzzleMatchTest, SkillBallsActWhenTheirRunGoes) {
         const std::vector<int> left = coloursOf(Access::chain(layer, P1));
         EXPECT_EQ(std::count(left.begin(), left.end(), 2), 0);
         c.check(layer);
+    }
+}
+
+TEST_F(PuzzleMatchTest, AStopAndASlowEndingTogetherRestartTheDriverWithOneTick) {
+    struct Case {
+        const char* name;
+        std::function<void(PuzzleGameLayer*)> arm;
+    };
+    const Case cases[] = {
+        {"stop alone", [](PuzzleGameLayer* l) { l->stopSkill(P1); }},
+        {"stop and slow in one run",
+         [](PuzzleGameLayer* l) {
+             l->stopSkill(P1);
+             l->slowSkill(P1);
+         }},
+        {"slow, then a stop",
+         [&](PuzzleGameLayer* l) {
+             l->slowSkill(P1);
+             driver.stepSeconds(2.f);
+             l->stopSkill(P1);
+         }},
+        {"stop, then a slow",
+         [&](PuzzleGameLayer* l) {
+             l->stopSkill(P1);
+             driver.stepSeconds(2.f);
+             l->slowSkill(P1);
+         }},
+    };
+    const float speed = 40.f / 1000.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PuzzleGameLayer* layer = ready();
+        Access::setChain(layer, P1, touching({1, 2, 3, 4, 5}));
+        Access::score(layer) = Access::levelScore(layer);  // nothing is fed
+        c.arm(layer);
+        driver.stepSeconds(5.9f);
+        ASSERT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+        const std::vector<int> held = indicesOf(Access::chain(layer, P1));
+        for (int i = 0; i < 30 && !layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne); ++i) driver.step();
+        ASSERT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+        // The frame the skills end: one immediate step, at the normal pace.
+        std::vector<int> moved = held;
+        for (int& i : moved) ++i;
+        EXPECT_EQ(indicesOf(Access::chain(layer, P1)), moved);
+        EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), speed);
+        EXPECT_FALSE(RulesPeek::stopSkill(layer));
+        EXPECT_FALSE(RulesPeek::slowSkill(layer));
+    }
+}
+
+TEST_F(PuzzleMatchTest, AStopOrSlowSkillKeepsItsRemainingTimeAcrossAPause) {
+    const float speed = 40.f / 1000.f;
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stop" : "slow");
+        PuzzleGameLayer* layer = ready();
+        Access::setChain(layer, P1, touching({1, 2, 3, 4, 5}));
+        Access::score(layer) = Access::levelScore(layer);
+        if (stop) {
+            layer->stopSkill(P1);
+        } else {
+            layer->slowSkill(P1);
+        }
+        bool& flag = stop ? RulesPeek::stopSkill(layer) : RulesPeek::slowSkill(layer);
+        driver.stepSeconds(4.f);
+        // The scene's pause.
+        layer->pausePlay();
+        layer->stopSagaRollDriver(P1);
+        layer->stopAllBallActions(P1);
+        driver.stepSeconds(10.f);
+        EXPECT_TRUE(flag);
+        layer->resumePlay();
+        driver.stepSeconds(1.9f);
+        EXPECT_TRUE(flag);
+        EXPECT_EQ(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne), !stop);
+        if (!stop) {
+            EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), 2.f * speed);
+        }
+        driver.stepSeconds(0.2f);
+        EXPECT_FALSE(flag);
+        EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+        EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), speed);
     }
 }
 

@@ -253,12 +253,27 @@ TEST_F(PuzzleSceneTest, TimeBonusCountsOnlyTheTimeSinceTheLastResume) {
     EXPECT_EQ(AchivementManager::sharedAchivementManager()->getScore(GAME_MODE_PUZZLE, 9), 50 * 90);
 }
 
-TEST_F(PuzzleSceneTest, AClockSetBackGivesNoExtraBonus) {
-    PuzzleScene* scene = start(10);
-    engine::advanceWallClock(-5000);
-    clearLevel(scene, 0);
-    EXPECT_EQ(scene->getPlayTime(), 0);
-    EXPECT_EQ(AchivementManager::sharedAchivementManager()->getScore(GAME_MODE_PUZZLE, 10), 50 * 120);
+TEST_F(PuzzleSceneTest, AWallClockSetBackOrForwardChangesNeitherPlayTimeNorBonus) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved back", [] { engine::advanceWallClock(-5000); }},
+        {"set back", [] { engine::setWallClockOverride(engine::wallClockSeconds() - 86400); }},
+        {"set forward", [] { engine::setWallClockOverride(engine::wallClockSeconds() + 3 * 86400); }},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PuzzleScene* scene = start(id);
+        engine::advanceWallClock(40);
+        c.change();
+        clearLevel(scene, 0);
+        EXPECT_EQ(scene->getPlayTime(), 40);
+        EXPECT_EQ(AchivementManager::sharedAchivementManager()->getScore(GAME_MODE_PUZZLE, id), 50 * 80);
+        ++id;
+    }
 }
 
 TEST_F(PuzzleSceneTest, FailedLevelShowsItsDialogAndAsksForAnAdvert) {

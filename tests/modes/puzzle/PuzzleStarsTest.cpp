@@ -103,6 +103,10 @@ TEST_F(PuzzleStarsTest, AStarNotHitBreaksSixteenClockSecondsAfterItCameUp) {
     driver.step();
     engine::Ptr<engine::Sprite> star(Access::mapStars(layer)[0]);
     ASSERT_TRUE(star);
+    // A wall clock set a day on is no time played.
+    engine::setWallClockOverride(1700000000 + 86400);
+    driver.step();
+    EXPECT_EQ(Access::mapStars(layer)[0], star.get());
     engine::advanceWallClock(15);
     driver.step();
     EXPECT_EQ(Access::mapStars(layer)[0], star.get());
@@ -203,6 +207,54 @@ TEST_F(PuzzleStarsTest, TheLevelCheckClearsDuringABackOrStopSkill) {
         EXPECT_EQ(layer->isScheduled(&PuzzleGameLayer::checkStar), !c.cleared);
         EXPECT_EQ(RulesPeek::restIndexOne(layer), c.restIndex);
         EXPECT_EQ(RulesPeek::restLengthOne(layer), c.restLength < 0 ? Access::trackLength(layer, P1) : c.restLength);
+    }
+}
+
+TEST_F(PuzzleStarsTest, ALevelWithFewerThanThreeStarPointsPlacesWhatItHas) {
+    for (size_t points : {2u, 1u, 0u}) {
+        SCOPED_TRACE(points);
+        LevelPlan plan;
+        plan.stars.resize(points);
+        PuzzleGameLayer* layer = checking(plan);
+        setScore(layer, 4000);
+        driver.step();
+        EXPECT_EQ(starsShown(layer), static_cast<int>(points));
+        // Stars with no point left are done and not collected.
+        for (size_t k = points + 1; k <= 3; ++k) {
+            EXPECT_TRUE(Access::starDone(layer)[k - 1]);
+            EXPECT_EQ(layer->getCollectStarMap().at(static_cast<int>(k)), false);
+        }
+        driver.stepSeconds(1.f);
+        EXPECT_EQ(layer->getStars(), 0);
+        EXPECT_EQ(starsShown(layer), static_cast<int>(points));
+    }
+}
+
+TEST_F(PuzzleStarsTest, ABallStillMovingIntoItsTrackKeepsTheLevelFromClearing) {
+    struct Case {
+        const char* name;
+        bool stop;  // during a stop skill the level check clears, else the roll driver
+    };
+    const Case cases[] = {{"the roll driver", false}, {"the level check during a stop skill", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PuzzleGameLayer* layer = checking();
+        Access::score(layer) = Access::levelScore(layer);
+        Access::setChain(layer, P1, {{1, 100}});
+        Ball* shot = Ball::randomBall(BUBBLE_TYPE_C, 300.f, 800.f);
+        shot->attachToNode(Access::batch(layer), 22);
+        layer->insertBall(shot, PathFlagPoint(0, 0, P1), 1);
+        ASSERT_EQ(Access::insertingCount(layer), 1);
+        // The ball it hit goes while the shot is still on its way.
+        Access::setChain(layer, P1, {});
+        RulesPeek::stopSkill(layer) = c.stop;
+        if (!c.stop) layer->startSagaRollDriver(P1);
+        driver.step();
+        EXPECT_FALSE(layer->isCleared());
+        driver.stepSeconds(0.2f);
+        EXPECT_EQ(Access::insertingCount(layer), 0);
+        EXPECT_EQ(Access::chain(layer, P1)->count(), 1);
+        EXPECT_FALSE(layer->isCleared());
     }
 }
 
