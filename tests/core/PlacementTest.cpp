@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/BallUtils.h"
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -174,6 +176,32 @@ TEST_F(PlacementTest, ShakeDoesNothingAndWanderUsesTheDrawnOffsets) {
     EXPECT_NEAR(node->getPositionX(), 40.f, 0.01f);
     EXPECT_NEAR(node->getPositionY(), 60.f, 0.01f);
     EXPECT_EQ(node->runningActionCount(), 1);  // it goes on for ever
+}
+
+TEST_F(PlacementTest, WanderTakesBoundsGivenTheWrongWayRound) {
+    driver.runScene(engine::Scene::create());
+    // Replay the helper's draws: leg time, pattern, then offsets in 2 .. 8.
+    std::srand(99);
+    const float legTime = static_cast<float>(20 + std::rand() % 11) / 10.f;
+    std::rand();
+    const int dx = 2 + std::rand() % 7;
+    const int dy = 2 + std::rand() % 7;
+    // Taken as given, the bounds would draw 8 every time.
+    ASSERT_FALSE(dx == 8 && dy == 8) << "this seed cannot tell the bounds apart";
+
+    std::srand(99);
+    engine::Node* node = sized(100, 200, 10, 10);
+    driver.director().getRunningScene()->addChild(node);
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    node->runAction(BallUtils::shakeAction(node, 8, 2));
+    engine::setLogSink({});
+    driver.setFrameTime(legTime / 10.f);
+    driver.step(11);  // a first step that takes no time, then one leg
+    EXPECT_NEAR(std::abs(node->getPositionX() - 100.f), static_cast<float>(dx), 0.01f);
+    EXPECT_NEAR(std::abs(node->getPositionY() - 200.f), static_cast<float>(dy), 0.01f);
+    // No draw met an empty range.
+    EXPECT_EQ(lines, std::vector<std::string>{});
 }
 
 }  // namespace

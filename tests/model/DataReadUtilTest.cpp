@@ -104,6 +104,11 @@ TEST_F(DataReadUtilTest, RoundTripsAndFailuresGiveTheirLine) {
     // The local header disagrees with the directory about the checksum.
     Bytes badLocalHeader = normal;
     badLocalHeader[14] ^= 0x55;
+    // Zeros deflate to a few kilobytes, so entries past the cap stay cheap.
+    const std::size_t cap = DataReadUtil::MAX_TEXT;
+    Bytes overCap = DataWriteUtil::zipEntries({{"data.json", std::string(cap + 1, '0')}, {"b", "tail"}});
+    // Short entries join, so the cap counts the archive's text, not one entry's.
+    Bytes overCapJoined = DataWriteUtil::zipEntries({{"a", "0123456789"}, {"b", std::string(cap - 9, '0')}});
 
     struct Case {
         const char* name;
@@ -124,6 +129,10 @@ TEST_F(DataReadUtilTest, RoundTripsAndFailuresGiveTheirLine) {
         {"empty file", Bytes(), 2, "", "Cannot open zip file\n"},
         {"wrong table", DataWriteUtil::encode(rel, level, 1), 2, "", "Cannot open zip file\n"},
         {"unscrambled zip", normal, 2, "", "Cannot open zip file\n"},
+        {"entry over the size cap, nothing after it", DataWriteUtil::scramble(rel, overCap, 2), 2, "",
+         "Zip entry too large\n"},
+        {"joined entries over the size cap", DataWriteUtil::scramble(rel, overCapJoined, 2), 2, "",
+         "Zip entry too large\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +141,15 @@ TEST_F(DataReadUtilTest, RoundTripsAndFailuresGiveTheirLine) {
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(err, c.err);
     }
+}
+
+TEST_F(DataReadUtilTest, ATextOfExactlyTheSizeCapIsKept) {
+    const std::string rel = "level/puzzle/12.dqv";
+    std::string full = writeData(rel, std::string(DataReadUtil::MAX_TEXT, '0'), 2);
+    auto [text, err] = read(full, 2);
+    EXPECT_EQ(text.size(), DataReadUtil::MAX_TEXT);
+    EXPECT_EQ(text.find_first_not_of('0'), std::string::npos);
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(DataReadUtilTest, MissingFileAndNamesWithoutDigits) {

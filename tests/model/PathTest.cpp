@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/Bezier.h"
 #include "model/PathFactory.h"
@@ -55,6 +57,48 @@ TEST_F(PathTest, CurvedSegmentIsEvenlySpaced) {
         EXPECT_NEAR(prev.distance(q), Bezier::total_length / step, 0.02) << k;
         prev = q;
     }
+}
+
+TEST_F(PathTest, CuspAndNonFiniteSegmentsEndWithFinitePoints) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vec2 p0, p1, p2;
+        bool points;  // false: no points at all
+    };
+    const Case cases[] = {
+        // Out to the tip half way to the control point and back: 100 units.
+        {"cusp", Vec2(10, 10), Vec2(70, 90), Vec2(10, 10), true},
+        {"cusp along an axis", Vec2(0, 0), Vec2(100, 0), Vec2(0, 0), true},
+        {"NaN start", Vec2(nan, 0), Vec2(50, 0), Vec2(100, 0), false},
+        {"infinite control", Vec2(0, 0), Vec2(50, inf), Vec2(100, 0), false},
+        {"infinite end", Vec2(0, 0), Vec2(50, 0), Vec2(-inf, 0), false},
+        {"NaN everywhere", Vec2(nan, nan), Vec2(nan, nan), Vec2(nan, nan), false},
+        {"far beyond any screen", Vec2(0, 0), Vec2(1e20f, 0), Vec2(0, 1e20f), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int step = Bezier::init(c.p0, c.p1, c.p2, 2.f);
+        if (!c.points) {
+            EXPECT_EQ(step, 0);
+            continue;
+        }
+        EXPECT_TRUE(std::isfinite(Bezier::total_length));
+        ASSERT_GT(step, 0);
+        ASSERT_LT(step, 1000);
+        const Vec2 tip((c.p0.x + c.p1.x) / 2.f, (c.p0.y + c.p1.y) / 2.f);
+        float farthest = 0.f;
+        for (int k = 1; k <= step; ++k) {
+            Vec2 q = Bezier::getAnchorPoint(k);
+            ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y)) << k;
+            EXPECT_LE(q.distance(tip), c.p0.distance(tip) + 0.01f) << k;
+            farthest = std::max(farthest, c.p0.distance(q));
+        }
+        EXPECT_NEAR(farthest, c.p0.distance(tip), 1.f);
+        EXPECT_LT(Bezier::getAnchorPoint(step).distance(c.p2), 1.f);
+    }
+    EXPECT_NEAR(Bezier::init(Vec2(10, 10), Vec2(70, 90), Vec2(10, 10), 2.f) * 0.99, 100.0, 1.0);
 }
 
 TEST_F(PathTest, ReduceAndReverse) {
@@ -185,7 +229,27 @@ TEST_F(PathTest, BrokenPathFiles) {
     EXPECT_EQ(missing->randomPath("path1"), nullptr);
     EXPECT_TRUE(logged("GetParseError 1"));
     EXPECT_TRUE(logged("PathFactoryRapid read path failed"));
-    EXPECT_EQ(PathFactoryRapid::create("../3")->getPathCount(), 0);
+
+    // A name that is no plain file name reads nothing, though a file is there for it.
+    const std::string oneTrack = R"({"paths": [
+        {"path_type": "path1", "path": [{"x": 0, "y": 0}, {"x": 50, "y": 0}, {"x": 100, "y": 0}]}]})";
+    struct NameCase {
+        std::string name;
+        std::string file;
+        int tracks;
+    };
+    const NameCase names[] = {
+        {"../3", "3.mhw", 0},
+        {std::string(65, 'a'), PathFactoryRapid::pathFileName(std::string(65, 'a')), 0},
+        {std::string(64, 'a'), PathFactoryRapid::pathFileName(std::string(64, 'a')), 1},
+    };
+    for (const NameCase& c : names) {
+        SCOPED_TRACE(c.name);
+        m_log.clear();
+        writeData(c.file, oneTrack, 1);
+        EXPECT_EQ(PathFactoryRapid::create(c.name)->getPathCount(), c.tracks);
+        EXPECT_EQ(logged("[PathFactoryRapid] path name is not a plain file name"), c.tracks == 0);
+    }
 }
 
 TEST_F(PathTest, PlainJsonPathReader) {
