@@ -7,13 +7,12 @@
 // the dialog position and is the reference of the placements inside it. A
 // frame the pack lacks leaves its element out (the engine logs the frame),
 // and placements against a missing node place against the origin.
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/AchivementManager.h"
 #include "core/AssetsHelper.h"
+#include "core/BoundedFormat.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/Layout.h"
@@ -38,8 +37,6 @@ constexpr int kGreyStarTag = 100;
 constexpr int kHighScoreMarkTag = 104;
 constexpr int kLastLevel = 600;
 constexpr float kStarFlight = 0.7f;
-// Formatted texts keep at most this many bytes.
-constexpr size_t kTextLimit = 99;
 
 engine::Sprite* frameSprite(const char* name) { return engine::Sprite::createWithSpriteFrameName(name); }
 
@@ -71,31 +68,6 @@ void growRightward(engine::LabelBMFont* label) {
     const float halfWidth = label->getContentSize().width / 2.f;
     label->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     label->setPositionX(label->getPositionX() - halfWidth);
-}
-
-// printf into a string cut at kTextLimit bytes, never inside a character.
-std::string boundedFormat(const char* pattern, ...) {
-    va_list args;
-    va_start(args, pattern);
-    va_list again;
-    va_copy(again, args);
-    const int needed = std::vsnprintf(nullptr, 0, pattern, args);
-    va_end(args);
-    std::string out;
-    if (needed > 0) {
-        out.resize(static_cast<size_t>(needed) + 1);
-        std::vsnprintf(&out[0], out.size(), pattern, again);
-        out.resize(static_cast<size_t>(needed));
-    }
-    va_end(again);
-    if (out.size() > kTextLimit) {
-        size_t cut = kTextLimit;
-        // Back off continuation bytes (10xxxxxx) so the cut lands on the
-        // start of a character.
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out.resize(cut);
-    }
-    return out;
 }
 
 }  // namespace
