@@ -79,6 +79,16 @@ TEST_F(InputTest, TouchSwitchAndExplicitListenerDeliverEachEventOnce) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(InputTest, ALayerWithTouchesOnButNoHandlersClaimsNothing) {
+    add("low", 0, true, true);
+    Layer* plain = Layer::create();
+    plain->setTouchEnabled(true);
+    scene->addChild(plain, 1);
+    start();
+    driver.tap(Vec2{10.f, 10.f});
+    EXPECT_EQ(journal, (Journal{"low.began", "low.ended"}));
+}
+
 TEST_F(InputTest, BackKeyReachesEveryKeyboardLayerOfTheRunningScene) {
     RecordingLayer* a = add("a", 0, false, false);
     RecordingLayer* b = add("b", 1, false, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/MoveActions.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
@@ -172,14 +173,19 @@ TEST_F(SchedulerTest, PausedNodesAndNodesNotRunningWait) {
     driver.step(6);
     EXPECT_EQ(count("a"), 1);
 
+    // Callbacks and actions started on a node before it enters wait for it.
     Counter* loose = Counter::create();
     loose->retain();
     loose->schedule(&Counter::a);
+    loose->runAction(MoveBy::create(0.05f, Vec2(30.f, 0.f)));
     driver.step(3);
     EXPECT_TRUE(loose->log.empty());
+    EXPECT_FLOAT_EQ(loose->getPositionX(), 0.f);
     scene->addChild(loose);
     driver.step(2);
     EXPECT_EQ(loose->log.size(), 2u);
+    EXPECT_GT(loose->getPositionX(), 0.f);
+    EXPECT_LT(loose->getPositionX(), 30.f);
     loose->release();
 }
 
