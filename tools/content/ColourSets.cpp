@@ -25,9 +25,11 @@ const SetRow ROWS[ColourSets::COUNT] = {
     {{0.97, 0.96, 0.92}, {0.55, 0.62, 0.68}},
 };
 
+// The track lines are drawn with premultiplied-alpha blending, so each
+// colour is written premultiplied by its alpha.
 std::string colour(const Rgb& c, double alpha) {
     char buf[64];
-    std::snprintf(buf, sizeof(buf), "%.3f,%.3f,%.3f,%.3f", c.r, c.g, c.b, alpha);
+    std::snprintf(buf, sizeof(buf), "%.3f,%.3f,%.3f,%.3f", c.r * alpha, c.g * alpha, c.b * alpha, alpha);
     return buf;
 }
 

@@ -59,6 +59,19 @@ int keyCodeFor(SDL_Keycode key) {
     }
 }
 
+void unpremultiply(std::vector<SDL_Vertex>& vertices) {
+    for (SDL_Vertex& v : vertices) {
+        SDL_Color& c = v.color;
+        if (c.a == 0) continue;
+        auto straight = [a = c.a](Uint8 channel) {
+            return static_cast<Uint8>(std::min(255, (channel * 255 + a / 2) / a));
+        };
+        c.r = straight(c.r);
+        c.g = straight(c.g);
+        c.b = straight(c.b);
+    }
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(mode) {
@@ -306,6 +319,10 @@ void SdlBackend::flush() {
         if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else if (SDL_SetRenderDrawBlendMode(m_renderer, mode) != 0) {
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        // Renderers without custom modes (the software one) still draw
+        // premultiplied colours right: straight colours under the usual
+        // alpha blend give the same pixels.
+        if (m_batchBlend == BlendFunc::PREMULTIPLIED) unpremultiply(m_batch);
     }
     SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
     ++m_frameDrawCalls;
