@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Screenshot.h"
@@ -62,6 +63,23 @@ TEST(SdlBackendTest, TranslucentLayerBlendsOverWhatIsBelow) {
     const uint32_t p = pixel(testing_support::grabFrame(), 32, 50);
     const int red = static_cast<int>(p >> 24);
     EXPECT_NEAR(red, 127, 3);
+}
+
+// The software renderer has no custom blend modes; premultiplied colours
+// must still come out as they would on a renderer that has them.
+TEST(SdlBackendTest, PremultipliedLinesDrawAsOnARendererWithCustomBlending) {
+    HeadlessDriver driver({64.f, 113.6f}, HeadlessDriver::Drawing::Software);
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B{0, 0, 255, 255}));
+    DrawNode* line = DrawNode::create();
+    line->setBlendFunc(BlendFunc::PREMULTIPLIED);
+    // Half-covering red, premultiplied: 0.5 red at alpha 0.5.
+    line->drawSegment(Vec2{0.f, 568.f}, Vec2{640.f, 568.f}, 100.f, Color4F{0.5f, 0.f, 0.f, 0.5f});
+    scene->addChild(line);
+    driver.runScene(scene);
+    const uint32_t p = pixel(testing_support::grabFrame(), 32, 56);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 128, 3);          // 0.5 red + 0 from below
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 128, 3);  // half the blue below
 }
 
 struct WindowTest : ::testing::Test {
