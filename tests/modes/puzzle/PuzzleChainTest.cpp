@@ -323,3 +323,71 @@ TEST_F(PuzzleLayerTest, ATrackTooShortForTheRollInEndsItsRollInAtItsEnd) {
     EXPECT_TRUE(layer->getIsExitClosed());
     EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::PathOneRollOut));
 }
+
+TEST_F(PuzzleLayerTest, RecoilStepsBackByAFifthOfItsStrengthPlusOneEachTick) {
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
+    finishRollIn(layer);
+    Access::holdDrivers(layer);
+    // A closed chain whose gap closed at chain index 2: the touching group
+    // around index 1 (here the whole chain) goes back.
+    Access::setChain(layer, P1, {{1, 300}, {2, 324}, {3, 348}});
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    Access::backIndexesOf(layer)[P1] = 2;
+    Access::backSteps(layer) = 40;
+    std::vector<int> steps;
+    for (int tick = 0; tick < 12; ++tick) {
+        const int before = chain->at(0)->pathIndex;
+        layer->goBackSomeStepsPath(0.02f);
+        steps.push_back(before - chain->at(0)->pathIndex);
+        EXPECT_EQ(Access::pathSteps(layer).at(P1), 0) << "tick " << tick;
+    }
+    EXPECT_EQ(steps, (std::vector<int>{9, 7, 5, 4, 4, 3, 2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(indicesOf(chain), (std::vector<int>{260, 284, 308}));
+    EXPECT_EQ(Access::backSteps(layer), 0);
+    // The next tick moves nothing and gives the driver its push back.
+    layer->goBackSomeStepsPath(0.02f);
+    EXPECT_EQ(indicesOf(chain), (std::vector<int>{260, 284, 308}));
+    EXPECT_EQ(Access::pathSteps(layer).at(P1), 1);
+    EXPECT_EQ(Access::backSteps(layer), -1);
+    EXPECT_EQ(Access::backIndexes(layer).at(P1), -1);
+}
+
+TEST_F(PuzzleLayerTest, RoomForAnInsertionIsMadeAheadOfABallButNeverByPushingTheNewestBall) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> chain;
+        int ahead;  // chain index of the ball the moving one must clear
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"ball behind it", {{1, 150}, {2, 200}, {3, 224}}, 1, true},
+        {"newest ball", {{2, 200}, {3, 224}}, 0, false},
+    };
+    PuzzleGameLayer* layer = start(LevelPlan{}, {testing_support::uTurnTrack()});
+    finishRollIn(layer);
+    Access::holdDrivers(layer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::setChain(layer, P1, c.chain);
+        PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+        Ball* ahead = chain->at(c.ahead);
+        const int at = ahead->pathIndex;
+        // The moving ball's picture stands just behind it.
+        Ball* moving = Ball::randomBall(BUBBLE_TYPE_E, 0.f, 0.f);
+        moving->setPosition(Access::point(layer, P1, at - 10));
+        Access::setPushPair(layer, P1, moving, ahead);
+        layer->cheackPushCollisionPath(0.f);
+        if (!c.pushed) {
+            EXPECT_EQ(indicesOf(chain), (std::vector<int>{200, 224}));
+            continue;
+        }
+        // Just far enough: the first index at least two spacings in units away.
+        const engine::Vec2 from = moving->getPosition();
+        EXPECT_GT(ahead->pathIndex, at);
+        EXPECT_GE(from.distance(Access::point(layer, P1, ahead->pathIndex)), 48.f);
+        EXPECT_LT(from.distance(Access::point(layer, P1, ahead->pathIndex - 1)), 48.f);
+        // The ball touching it goes along, the one behind stays.
+        EXPECT_EQ(chain->at(c.ahead + 1)->pathIndex - ahead->pathIndex, 24);
+        EXPECT_EQ(chain->at(0)->pathIndex, 150);
+    }
+}

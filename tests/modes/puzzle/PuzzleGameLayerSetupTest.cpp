@@ -2,9 +2,13 @@
 // the level that cannot start.
 #include "tests/modes/puzzle/PuzzleLayerTestKit.h"
 
+#include <algorithm>
+
 #include "core/AchivementManager.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Scheduler.h"
 #include "engine/scene/SpriteBatchNode.h"
 
 using testing_support::LevelPlan;
@@ -14,6 +18,20 @@ namespace {
 
 const char* P1 = PuzzleGameLayer::PATH_ONE;
 const char* P2 = PuzzleGameLayer::PATH_TWO;
+
+// The scheduler's key of a layer callback, reached the way a derived class may.
+struct CallbackKey : PuzzleGameLayer {
+    template <class F>
+    static std::string of(F fn) {
+        return keyOf(fn);
+    }
+};
+
+// A straight track down from (120, 1060) of the given length in units
+// (about two units per track point).
+TrackPlan straightOfLength(float length) {
+    return {"path1", {{120.f, 1060.f}, {120.f, 1060.f - length / 2.f}, {120.f, 1060.f - length}}};
+}
 
 }  // namespace
 
@@ -129,6 +147,73 @@ TEST_F(PuzzleLayerTest, CallbacksOfTheLevelAreRegisteredAndDriversWaitForTheRoll
     EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollIn));
     EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
     EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathTwo));
+}
+
+// Each callback keeps its slot; swapping a recording probe into every slot
+// and playing one frame shows the order the scheduler runs them in.
+TEST_F(PuzzleLayerTest, CallbacksRunInRegistrationOrderWithTheRollDriversLast) {
+    PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
+    finishRollIn(layer);
+    // A restarted driver keeps its place.
+    layer->stopSagaRollDriver(P1);
+    layer->startSagaRollDriver(P1);
+    struct Slot {
+        const char* name;
+        std::string key;
+    };
+    // Listed out of order: a probe takes over its callback's slot.
+    const Slot slots[] = {
+        {"checkStar", CallbackKey::of(&PuzzleGameLayer::checkStar)},
+        {"ballRollDriverPathTwo", CallbackKey::of(&PuzzleGameLayer::ballRollDriverPathTwo)},
+        {"shootBall", CallbackKey::of(&PuzzleGameLayer::shootBall)},
+        {"ballRollIn", CallbackKey::of(&PuzzleGameLayer::ballRollIn)},
+        {"collision", CallbackKey::of(&PuzzleGameLayer::collision)},
+        {"goBackSomeStepsPath", CallbackKey::of(&PuzzleGameLayer::goBackSomeStepsPath)},
+        {"cheackPushCollisionPath", CallbackKey::of(&PuzzleGameLayer::cheackPushCollisionPath)},
+        {"ballRollDriverPathOne", CallbackKey::of(&PuzzleGameLayer::ballRollDriverPathOne)},
+        {"attractPath", CallbackKey::of(&PuzzleGameLayer::attractPath)},
+        {"runMapExitAnimation", CallbackKey::of(&PuzzleGameLayer::runMapExitAnimation)},
+    };
+    engine::Scheduler& scheduler = engine::Context::current().scheduler();
+    std::vector<std::string> ran;
+    for (const Slot& slot : slots) {
+        const std::string name = slot.name;
+        scheduler.schedule(layer, slot.key, [&ran, name](float) { ran.push_back(name); }, 0.f, false);
+    }
+    driver.step();
+    const std::vector<std::string> expected{
+        "ballRollIn", "runMapExitAnimation", "attractPath", "cheackPushCollisionPath", "shootBall",
+        "goBackSomeStepsPath", "collision", "checkStar", "ballRollDriverPathOne", "ballRollDriverPathTwo"};
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(PuzzleLayerTest, RollInCountIsTheTracksBallSpacingsTimesNineTenthsAfterIntegerDivision) {
+    struct Case {
+        float length;  // units
+        int points;
+        bool starts;
+        int rollInCount;
+    };
+    const Case cases[] = {
+        {1980.f, 1000, true, 18},  // 1000 / 48 = 20, x 0.9
+        {120.f, 60, true, 0},      // 60 / 48 = 1, x 0.9 (not 1.25 x 0.9)
+        // Shorter than two balls and the exit hole: the level does not start.
+        {40.f, 20, false, 0},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        LevelPlan plan;
+        plan.id = id;
+        plan.pathId = std::to_string(id++);
+        PuzzleGameLayer* layer = start(plan, {straightOfLength(c.length)});
+        EXPECT_EQ(layer->canStart(), c.starts);
+        if (!c.starts) continue;
+        ASSERT_EQ(Access::trackLength(layer, P1), c.points);
+        EXPECT_EQ(Access::rollInCount(layer), c.rollInCount);
+        finishRollIn(layer);
+        EXPECT_EQ(Access::chain(layer, P1)->count(), std::max(1, c.rollInCount));
+    }
 }
 
 TEST_F(PuzzleLayerTest, LevelWithoutAPositiveSpeedPushesItsChainEveryFrame) {

@@ -53,6 +53,15 @@ struct PuzzleGameLayerTestAccess {
         auto it = l->m_attractedBalls.find(t);
         return it == l->m_attractedBalls.end() ? nullptr : it->second.get();
     }
+    static std::map<std::string, int>& backIndexesOf(PuzzleGameLayer* l) { return l->m_backIndexes; }
+    // Makes moving and ahead the track's pair waiting for room, as an
+    // insertion does.
+    static void setPushPair(PuzzleGameLayer* l, const std::string& t, Ball* moving, Ball* ahead) {
+        engine::Ptr<BallArray> pair(BallArray::create());
+        pair->append(moving);
+        pair->append(ahead);
+        l->m_pushPairs[t] = pair;
+    }
     static BallArray* pushPair(PuzzleGameLayer* l, const std::string& t) {
         auto it = l->m_pushPairs.find(t);
         return it == l->m_pushPairs.end() ? nullptr : it->second.get();

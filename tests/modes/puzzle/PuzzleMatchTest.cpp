@@ -413,6 +413,34 @@ TEST_F(PuzzleMatchTest, ABombBlastsAroundTheGapAndCountsAsAComboNotALink) {
     }
 }
 
+TEST_F(PuzzleMatchTest, ABombCaughtInABlastStartsAFurtherBlastFromItsOwnGap) {
+    PuzzleGameLayer* layer = ready();
+    // Touching from 100: the run of 3s at chain indices 4..6 holds a bomb;
+    // its blast (indices 3 and 7..9) holds another, whose blast then takes
+    // the three balls past its own gap (10..12).
+    Access::setChain(layer, P1, touching({4, 5, 4, 5, 3, 3, 3, 1, 2, 1, 2, 1, 2, 6}));
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    chain->at(5)->setSkill(SKILL_BOMB);
+    chain->at(8)->setSkill(SKILL_BOMB);
+    newShot(layer);
+    layer->clearCheack(P1, 4, true);
+    EXPECT_EQ(coloursOf(chain), (std::vector<int>{4, 5, 4, 6}));
+    EXPECT_EQ(indicesOf(chain), (std::vector<int>{100, 124, 148, 412}));
+    // Jump scores of 3, 4 and 3 balls on their way; the third removal in a
+    // row is a combo, added at once; neither blast is a link.
+    EXPECT_EQ(layer->getPendingScore(), 60 + 160 + 60);
+    EXPECT_EQ(layer->getScore(), 50);
+    EXPECT_EQ(textsStartingWith(layer, "Combo"), (std::vector<std::string>{"Combo x1 +50"}));
+    EXPECT_TRUE(textsStartingWith(layer, "Link").empty());
+    EXPECT_EQ(RulesPeek::linkCount(layer), 1);
+    EXPECT_EQ(Access::combCount(layer), 3);
+    EXPECT_EQ(RulesPeek::shotRemoved(layer), 10);
+    // One bomb sound, from the last blast; no flag left over.
+    EXPECT_EQ(countSound("bomb"), 1);
+    EXPECT_EQ(countSound("comb0"), 0);
+    EXPECT_FALSE(RulesPeek::bombSkill(layer));
+}
+
 // Kept as the game has it: a bomb whose run held the lead ball blasts
 // nothing, and the next removal is taken for its blast.
 TEST_F(PuzzleMatchTest, ABombWithNothingAheadLeavesItsFlagForTheNextRemoval) {

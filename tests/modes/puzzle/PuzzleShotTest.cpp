@@ -415,3 +415,172 @@ TEST_F(PuzzleShotTest, AShotCollectsAReadyMapStarAndAnUnhitStarBreaksAfterSixtee
                                                   static_cast<float>(Layout::SECOND_STAR_BLACK_Y)));
     engine::clearWallClockOverride();
 }
+
+TEST_F(PuzzleShotTest, TheFirstAcceptedBallInTrackThenChainOrderIsHitNotTheNearest) {
+    const char* P2 = PuzzleGameLayer::PATH_TWO;
+    // "path2" runs 60 units right of "path1", point for point.
+    const std::vector<testing_support::TrackPlan> tracks{
+        testing_support::straightTrack(), {"path2", {{180.f, 1060.f}, {180.f, 610.f}, {180.f, 160.f}}}};
+    const int i0 = 200;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> one, two;
+        int nearIndex;        // the shot stands beside this point of "path1"
+        engine::Vec2 offset;  // and this far from it
+        std::vector<const char*> coveredTracks;
+        const char* track;  // the hit, nullptr for none
+        int ballIndex;
+    };
+    const Case cases[] = {
+        // 32 units from the newest ball, 17 from the one ahead of it.
+        {"chain order", {{1, i0 - 24}, {2, i0}}, {}, i0, {5.f, 16.f}, {}, P1, 0},
+        {"a ball short of index 12 is passed over", {{1, 11}, {2, 35}}, {}, 23, {5.f, 0.f}, {}, P1, 1},
+        // 40 units from the "path1" ball, 20 from the "path2" one.
+        {"track order", {{1, i0}}, {{2, i0}}, i0, {40.f, 0.f}, {}, P1, 0},
+        {"a covered hit gives way to the next", {{1, i0}}, {{2, i0}}, i0, {40.f, 0.f}, {"path1"}, P2, 0},
+        {"a cover counts on its own track only", {{1, i0}}, {{2, i0}}, i0, {40.f, 0.f}, {"path2"}, P1, 0},
+        {"all covered", {{1, i0}}, {}, i0, {10.f, 0.f}, {"path1"}, nullptr, 0},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelPlan plan;
+        plan.id = id++;
+        for (const char* t : c.coveredTracks) {
+            testing_support::CoverPlan cover;
+            cover.topLeft = {400.f, 1000.f};
+            cover.track = t;
+            cover.up = 10000;
+            plan.covers.push_back(cover);
+        }
+        PuzzleGameLayer* layer = ready(plan, tracks);
+        Access::setChain(layer, P1, c.one);
+        Access::setChain(layer, P2, c.two);
+        const engine::Vec2 at = Access::point(layer, P1, c.nearIndex) + c.offset;
+        Ball* shot = Ball::randomBall(BUBBLE_TYPE_A, at.x, at.y);
+        const std::optional<PathFlagPoint> hit = layer->cheackcollision(shot);
+        if (!c.track) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->pathName, c.track);
+        EXPECT_EQ(hit->ballIndex, c.ballIndex);
+    }
+}
+
+TEST_F(PuzzleShotTest, AShotEquallyFarFromBothNeighbourPointsGoesInBehindTheHitBall) {
+    PuzzleGameLayer* layer = ready();
+    const int s = Layout::BALL_RADIUS;
+    // A hit ball whose points one spacing behind and ahead lie exactly
+    // mirrored about its height, so that a shot flying level at the middle
+    // height is equally far from both.
+    int i = -1;
+    float middle = 0.f;
+    for (int k = indexAtHeight(layer, 500.f); k < indexAtHeight(layer, 300.f) && i < 0; ++k) {
+        const engine::Vec2 behind = Access::point(layer, P1, k - s);
+        const engine::Vec2 ahead = Access::point(layer, P1, k + s);
+        const float y = (behind.y + ahead.y) / 2.f;
+        if (behind.x == ahead.x && behind.y - y == y - ahead.y) {
+            i = k;
+            middle = y;
+        }
+    }
+    ASSERT_GE(i, 0);
+    const float x = Access::point(layer, P1, i).x;
+    struct Case {
+        const char* what;
+        float dy;
+        int landing;
+    };
+    const Case cases[] = {
+        {"tie", 0.f, i - s},
+        {"nearer the point ahead", -3.f, i + s},
+        {"nearer the point behind", 3.f, i - s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::setChain(layer, P1, {{2, i}});
+        // Flying level toward the track, so backing off keeps its height.
+        Ball* shot = Ball::randomBall(BUBBLE_TYPE_C, 0.f, 0.f);
+        shot->attachToNode(Access::batch(layer), 22);
+        shot->setRadian(0.f);
+        shot->setMXY(x - 30.f, middle + c.dy);
+        shot->setPosition(x - 30.f, middle + c.dy);
+        Access::shootBalls(layer)->append(shot);
+        driver.step();
+        ASSERT_TRUE(shot->flagPoint.has_value());
+        EXPECT_EQ(shot->flagPoint->pathIndex, c.landing);
+        settle(layer);
+        EXPECT_EQ(Access::chain(layer, P1)->indexOf(shot), c.landing < i ? 0 : 1);
+    }
+}
+
+TEST_F(PuzzleShotTest, AShotOnAStarAndAChainBallAtOnceTakesTheStarAndEndsThePassOfTheFrame) {
+    PuzzleGameLayer* layer = ready();
+    const int i0 = indexAtHeight(layer, 700.f);
+    Access::setChain(layer, P1, {{2, i0}});
+    auto flying = [&](engine::Vec2 at, float radian) {
+        Ball* ball = Ball::randomBall(BUBBLE_TYPE_C, 0.f, 0.f);
+        ball->attachToNode(Access::batch(layer), 22);
+        ball->setRadian(radian);
+        ball->setMXY(at.x, at.y);
+        ball->setPosition(at);
+        Access::shootBalls(layer)->append(ball);
+        return ball;
+    };
+    // In flight order: one off the screen, one 20 units from the chain ball
+    // on a ready star, one in open space.
+    Ball* gone = flying({-10.f, 500.f}, kPi);
+    const engine::Vec2 onStar = Access::point(layer, P1, i0) + engine::Vec2(20.f, 0.f);
+    Ball* collector = flying(onStar, 0.f);
+    Ball* later = flying({400.f, 900.f}, kPi / 2.f);
+    engine::Sprite* star = engine::Sprite::createWithSpriteFrameName("large_star.png");
+    star->setPosition(onStar);
+    layer->addChild(star, 26, 1);
+    Access::mapStars(layer)[0] = star;
+    Access::starReady(layer)[0] = true;
+    Access::starTimes(layer)[0] = layer->getPlayClock();
+
+    driver.step();
+    EXPECT_EQ(layer->getStars(), 1);
+    EXPECT_FALSE(collector->isVisible());
+    EXPECT_FALSE(collector->flagPoint.has_value());
+    EXPECT_EQ(Access::chain(layer, P1)->count(), 1);
+    // The lists of the pass apply to the balls met before the star.
+    EXPECT_FALSE(gone->isVisible());
+    EXPECT_EQ(Access::shootBalls(layer)->count(), 1);
+    EXPECT_EQ(Access::shootBalls(layer)->first(), later);
+    // The ball after it waits for the next frame.
+    EXPECT_FLOAT_EQ(later->mY, 900.f);
+    driver.step();
+    EXPECT_GT(later->mY, 900.f);
+}
+
+TEST_F(PuzzleShotTest, ASkillBallIsDrawnOnlyWhileNoSkillBallIsOnTheBoardOrTheShooter) {
+    struct Case {
+        const char* what;
+        bool onTrack, fired, current;
+        int drawnSkill;
+    };
+    const Case cases[] = {
+        {"none anywhere", false, false, false, SKILL_STOP},
+        {"one on a track", true, false, false, SKILL_NONE},
+        {"the ball fired had one", false, true, false, SKILL_NONE},
+        {"the ball coming forward has one", false, false, true, SKILL_NONE},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelPlan plan;
+        plan.id = id++;
+        plan.skills = {{SKILL_STOP, 100}};
+        PuzzleGameLayer* layer = ready(plan);
+        Access::setChain(layer, P1, {{2, 100}, {5, 124}});
+        if (c.onTrack) Access::chain(layer, P1)->at(1)->setSkill(SKILL_BOMB);
+        if (c.fired) Access::current(layer)->setSkill(SKILL_SLOW);
+        if (c.current) Access::next(layer)->setSkill(SKILL_SLOW);
+        layer->shoot(600.f, 1100.f);
+        EXPECT_EQ(Access::next(layer)->getSkill(), c.drawnSkill);
+    }
+}
