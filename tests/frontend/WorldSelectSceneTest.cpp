@@ -150,6 +150,37 @@ TEST_F(WorldSelectSceneTest, ATapOnAnOpenWorldOpensItsLevels) {
     (void)worlds;
 }
 
+// A touch that moves at most 20 units is a tap; one that moves more and is
+// cancelled or ends short of a swipe only snaps back.
+TEST_F(WorldSelectSceneTest, ATapMovesAtMostTwentyUnits) {
+    struct Case {
+        float dx;
+        bool cancelled;
+        bool opens;
+    };
+    const Case cases[] = {{0, false, true}, {20, false, true}, {21, false, false}, {0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        WorldSelectScene* worlds = openWorlds();
+        driver.touchBegan({320, 568});
+        driver.step(1);
+        driver.touchMoved({320 + c.dx, 568});
+        driver.step(1);
+        if (c.cancelled) {
+            driver.touchCancelled({320 + c.dx, 568});
+        } else {
+            driver.touchEnded({320 + c.dx, 568});
+        }
+        driver.step(2);
+        EXPECT_EQ(running<LevelScene>() != nullptr, c.opens);
+        if (!c.opens) {
+            driver.stepSeconds(0.2f);
+            EXPECT_EQ(running<WorldSelectScene>(), worlds);
+            EXPECT_EQ(worlds->getPageLayer()->getPosition(), engine::Vec2(0, 0));
+        }
+    }
+}
+
 TEST_F(WorldSelectSceneTest, ATapOnALockedWorldPulsesItsHintOnce) {
     WorldSelectScene* worlds = openWorlds();
     drag({500, 200}, {300, 200});
