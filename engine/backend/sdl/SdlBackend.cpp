@@ -287,14 +287,15 @@ void SdlBackend::drawTriangles(TextureHandle texture, BlendFunc blend, const Ver
     m_batchBlend = blend;
     count -= count % 3;
     const Transform2D& t = m_toPixels;
+    const size_t first = m_batch.size();
+    m_batch.resize(first + count);  // grown once, not per vertex
+    SDL_Vertex* out = m_batch.data() + first;
     for (size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         const Vec2 p = t.apply(Vec2{v.x, v.y});
-        SDL_Vertex sv;
-        sv.position = SDL_FPoint{p.x, p.y};
-        sv.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        sv.tex_coord = SDL_FPoint{v.u, v.v};
-        m_batch.push_back(sv);
+        out[i].position = SDL_FPoint{p.x, p.y};
+        out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out[i].tex_coord = SDL_FPoint{v.u, v.v};
     }
     m_frameTriangles += count / 3;
 }
@@ -368,21 +369,22 @@ bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     const RasterTexture source{cpu->second.rgba.data(), cpu->second.width, cpu->second.height};
 
     // Axis-aligned quads stay with SDL's fast blits; runs of turned ones are
-    // drawn here, in order, after what SDL has queued so far.
-    std::vector<SDL_Vertex> run;
+    // drawn here, in order, after what SDL has queued so far. A run of
+    // axis-aligned quads lies contiguous in the batch, so SDL gets it in place.
     size_t i = 0;
     const size_t n = m_batch.size();
+    size_t runStart = 0;
+    auto drawRun = [&](size_t end) {
+        if (end > runStart)
+            SDL_RenderGeometry(m_renderer, tex, m_batch.data() + runStart, static_cast<int>(end - runStart), nullptr, 0);
+    };
     while (i < n) {
         const bool quad = i + 6 <= n;
         if (quad && isAxisAlignedQuad(&m_batch[i])) {
-            run.insert(run.end(), m_batch.begin() + static_cast<long>(i), m_batch.begin() + static_cast<long>(i + 6));
             i += 6;
             continue;
         }
-        if (!run.empty()) {
-            SDL_RenderGeometry(m_renderer, tex, run.data(), static_cast<int>(run.size()), nullptr, 0);
-            run.clear();
-        }
+        drawRun(i);
         SDL_RenderFlush(m_renderer);
         SDL_LockSurface(m_surface);
         const RasterTarget target{static_cast<uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h,
@@ -393,9 +395,10 @@ bool SdlBackend::rasterFallback(SDL_Texture* tex) {
             i += step;
         }
         SDL_UnlockSurface(m_surface);
+        runStart = i;
         if (i + 3 > n) break;
     }
-    if (!run.empty()) SDL_RenderGeometry(m_renderer, tex, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    drawRun(std::min(i, n));
     return true;
 }
 
