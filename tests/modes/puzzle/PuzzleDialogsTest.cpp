@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/GameConfig.h"
 #include "core/Record.h"
+#include "core/TextFactory.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -204,6 +206,41 @@ TEST_F(PuzzleDialogsTest, PauseDialogWithoutABestAndWithSoundOff) {
     EXPECT_EQ(labels[2]->getString(), "");
     EXPECT_NE(itemWithFace(pause, "sound_disable.png"), nullptr);
     EXPECT_EQ(itemWithFace(pause, "sound_normal.png"), nullptr);
+}
+
+TEST_F(PuzzleDialogsTest, ALongLevelWordIsCutAt99BytesOnACharacterStart) {
+    // "A", then 40 three-byte characters: byte 99 falls inside a character,
+    // so the cut backs off to byte 97.
+    std::string euros;
+    for (int i = 0; i < 40; ++i) euros += "\xE2\x82\xAC";
+    struct Case {
+        std::string word;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"Level", "Level 2-15"},
+        {"A" + euros, "A" + euros.substr(0, 96)},
+    };
+    // The other tests read the fixture pack without a dictionary.
+    struct DropTexts {
+        std::string file;
+        ~DropTexts() {
+            std::remove(file.c_str());
+            TextFactory::purge();
+        }
+    } drop{root + "/fonts/text_en.plist"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word.size());
+        ASSERT_TRUE(writeFile(drop.file,
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                              "<key>level_label</key><string>" +
+                                  c.word + "</string>\n</dict>\n</plist>\n"));
+        TextFactory::purge();
+        PuzzleScene* scene = start(115);
+        std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(scene->getPauseLayer());
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels[0]->getString(), c.title);
+    }
 }
 
 TEST_F(PuzzleDialogsTest, ClearedDialogContents) {

@@ -4,6 +4,7 @@
 #include "tests/modes/puzzle/PuzzleRulesKit.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "core/StatisticsData.h"
@@ -528,4 +529,31 @@ TEST_F(PuzzleMatchTest, ALaserShotRemovesTheBallInItsWayAndTheGapBetweenSameColo
     driver.stepSeconds(3.0f);
     EXPECT_FALSE(RulesPeek::laserShowing(layer));
     EXPECT_EQ(showing(layer, "dian_001.png") + showing(layer, "dian_002.png"), 0);
+}
+
+TEST_F(PuzzleMatchTest, TheScoreStopsAtTheLargestIntInsteadOfWrappingRound) {
+    struct Case {
+        int before;
+        int after;
+    };
+    // A run of three that is the shot's second removal and a third in a
+    // row: link 100, combo 50 and jump 60.
+    const Case cases[] = {
+        {INT_MAX - 1000, INT_MAX - 790},
+        {INT_MAX - 10, INT_MAX},
+        {INT_MAX, INT_MAX},
+    };
+    PuzzleGameLayer* layer = ready();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Access::score(layer) = c.before;
+        newShot(layer);
+        RulesPeek::linkCount(layer) = 1;
+        Access::combCount(layer) = 2;
+        Access::setChain(layer, P1, touching({1, 2, 2, 2, 3}));
+        ASSERT_EQ(layer->clearCheack(P1, 2, true), 3);
+        arrive(layer);
+        EXPECT_EQ(layer->getPendingScore(), 0);
+        EXPECT_EQ(layer->getScore(), c.after);
+    }
 }

@@ -152,6 +152,33 @@ TEST_F(PuzzleShotTest, TouchingAnotherShooterPointMovesTheShooterThere) {
     EXPECT_TRUE(layer->isClickShooterBottom(470, 230));
 }
 
+TEST_F(PuzzleShotTest, AShooterPictureNoLargerThanTheMarginsHasNoTouchBox) {
+    LevelPlan plan;
+    plan.shooters = {{272.f, 560.f}, {432.f, 300.f}};
+    PuzzleGameLayer* layer = ready(plan);
+    engine::Sprite* shooter = Access::shooter(layer);
+    const engine::Size picture = shooter->getContentSize();
+    struct Case {
+        engine::Size size;
+        int x, y;  // on the edge of the second point's empty box
+    };
+    const Case cases[] = {
+        {engine::Size(50.f, 120.f), 457, 230},
+        {engine::Size(96.f, 50.f), 470, 275},
+        {engine::Size(50.f, 50.f), 457, 275},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
+        shooter->setContentSize(c.size);
+        layer->clickOtherShooter(c.x, c.y);
+        EXPECT_EQ(shooter->getPosition(), kShooter);
+    }
+    // With its picture back, the first of those touches moves the shooter.
+    shooter->setContentSize(picture);
+    layer->clickOtherShooter(457, 230);
+    EXPECT_EQ(shooter->getPosition(), engine::Vec2(480.f, 240.f));
+}
+
 TEST_F(PuzzleShotTest, AMissedShotLeavesTheScreenBreaksTheComboAndTheNextBallComesForward) {
     PuzzleGameLayer* layer = ready();
     Ball* current = Access::current(layer);

@@ -4,12 +4,17 @@
 // cover depth of balls and the statistics save.
 #include "tests/modes/puzzle/PuzzleRulesKit.h"
 
+#include <algorithm>
 #include <set>
 
+#include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/StatisticsData.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Layer.h"
+#include "modes/puzzle/PuzzleScene.h"
 
 using testing_support::LevelPlan;
 
@@ -348,4 +353,38 @@ TEST_F(PuzzleStarsTest, StatisticsFoldOnceAndOnlyForALevelThatStarted) {
     ASSERT_FALSE(cannot->canStart());
     cannot->saveStatisticsData();
     EXPECT_EQ(GameConfig::getClearBubbleCount(), before + 7);
+}
+
+TEST_F(PuzzleStarsTest, TheLevelEndOfALayerTheRelayNoLongerServesIsIgnored) {
+    // The layer of a level left behind, kept alive while a new scene runs.
+    engine::Ptr<PuzzleGameLayer> old(ready());
+    Config::setCurrentLevel(1);
+    driver.runScene(PuzzleScene::scene());
+    // Pending call-backs hold their scene; stop them before the context goes.
+    struct StopScene {
+        engine::HeadlessDriver& driver;
+        ~StopScene() {
+            if (engine::Scene* s = driver.director().getRunningScene()) s->cleanup();
+        }
+    } stop{driver};
+    engine::Scene* running = driver.director().getRunningScene();
+    ASSERT_TRUE(running && running->getChildrenCount() > 0);
+    auto* scene = dynamic_cast<PuzzleScene*>(running->getChildren()[0]);
+    ASSERT_NE(scene, nullptr);
+    PuzzleSceneBridge* relay = PuzzleSceneBridge::sharedInstance();
+    ASSERT_EQ(relay->m_scene, scene);
+    ASSERT_EQ(relay->m_gameLayer, scene->getGameLayer());
+    ASSERT_NE(relay->m_gameLayer, old.get());
+    std::vector<std::string> log;
+    engine::setLogSink([&log](const std::string& line) { log.push_back(line); });
+
+    const int state = scene->getGameState();
+    old->showRestScoreCallback();
+    EXPECT_FALSE(scene->getLevelClearedLayer()->isVisible());
+    EXPECT_EQ(scene->getGameState(), state);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "[PuzzleGameLayer] level end of a layer the relay no longer serves"),
+              1);
+    // The relay's own layer still ends the level.
+    scene->getGameLayer()->showRestScoreCallback();
+    EXPECT_TRUE(scene->getLevelClearedLayer()->isVisible());
 }

@@ -223,6 +223,35 @@ TEST_F(PuzzleTrackLinesTest, WhatCannotBeDrawnIsLeftOut) {
     }
 }
 
+TEST_F(PuzzleTrackLinesTest, ALineTheStoreLacksIsSkippedAndTheRestStillDraw) {
+    ASSERT_TRUE(writeColourFile(m_root, 6));
+    PuzzleGameLayer* layer = start(level("puzzle_bg_w_1"), {straight("path1", 120.f, 4)});
+    const size_t drawn = lineNodes(layer).size();
+    ASSERT_EQ(drawn, 45u);
+    ASSERT_EQ(logged("[PuzzleGameLayer] track lines"), 0);
+    // Draw the band again from a store without two of its lines.
+    LinesPeek::store(layer)->bgPathMap.erase("pathR2");
+    LinesPeek::store(layer)->bgPathMap.erase("pathL7");
+    PathBgParams* set = PathBgColorManager::getInstance()->getPathBgParams()->at(2);
+    std::vector<std::string> kept;
+    for (const std::string& name : drawingOrder("path")) {
+        layer->drawFullPathBgQuickly(set, name, widthOf(name, 4.f));
+        if (name != "pathR2" && name != "pathL7") kept.push_back(name);
+    }
+    const std::vector<engine::DrawNode*> nodes = lineNodes(layer);
+    ASSERT_EQ(nodes.size(), drawn + kept.size());
+    for (size_t j = 0; j < kept.size(); ++j) {
+        SCOPED_TRACE(kept[j]);
+        const engine::DrawNode* node = nodes[drawn + j];
+        EXPECT_FLOAT_EQ(node->getLineWidth(), widthOf(kept[j], 4.f));
+        ASSERT_FALSE(node->segments().empty());
+        EXPECT_TRUE(node->segments().front().color == colourOf(2, kept[j]));
+    }
+    // One line tells of the first gap; the second adds nothing.
+    EXPECT_EQ(logged("[PuzzleGameLayer] track lines"), 1);
+    EXPECT_EQ(logged("[PuzzleGameLayer] track lines: no line pathR2"), 1);
+}
+
 TEST_F(PuzzleTrackLinesTest, MapsWithLayeredPicturesGetNoLines) {
     ASSERT_TRUE(writeColourFile(m_root, 6));
     testing_support::LevelPlan plan;
