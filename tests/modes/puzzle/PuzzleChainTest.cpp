@@ -352,6 +352,66 @@ TEST_F(PuzzleLayerTest, RecoilStepsBackByAFifthOfItsStrengthPlusOneEachTick) {
     EXPECT_EQ(Access::backIndexes(layer).at(P1), -1);
 }
 
+TEST_F(PuzzleLayerTest, BothTracksRecoilingAtOnceDrawOnOneStrengthCounter) {
+    PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
+    finishRollIn(layer);
+    Access::holdDrivers(layer);
+    Access::setChain(layer, P1, {{1, 300}, {2, 324}, {3, 348}});
+    Access::setChain(layer, P2, {{1, 400}, {2, 424}, {3, 448}});
+    Access::backIndexesOf(layer)[P1] = 2;
+    Access::backIndexesOf(layer)[P2] = 2;
+    Access::backSteps(layer) = 40;
+    // Each tick "path1" takes its step from the counter first and "path2"
+    // the next one: the 40 indices are split between the tracks, not run
+    // on each.
+    std::vector<std::pair<int, int>> steps;
+    while (Access::backSteps(layer) >= 1) {
+        const int one = Access::chain(layer, P1)->at(0)->pathIndex;
+        const int two = Access::chain(layer, P2)->at(0)->pathIndex;
+        layer->goBackSomeStepsPath(0.02f);
+        steps.emplace_back(one - Access::chain(layer, P1)->at(0)->pathIndex,
+                           two - Access::chain(layer, P2)->at(0)->pathIndex);
+        ASSERT_LE(steps.size(), 12u);
+    }
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{9, 7}, {5, 4}, {4, 3}, {2, 2}, {1, 1}, {1, 1}}));
+    EXPECT_EQ(indicesOf(Access::chain(layer, P1)), (std::vector<int>{278, 302, 326}));
+    EXPECT_EQ(indicesOf(Access::chain(layer, P2)), (std::vector<int>{382, 406, 430}));
+    // One spent counter ends the recoil of both.
+    layer->goBackSomeStepsPath(0.02f);
+    EXPECT_EQ(Access::backSteps(layer), -1);
+    EXPECT_EQ(Access::pathSteps(layer).at(P1), 1);
+    EXPECT_EQ(Access::pathSteps(layer).at(P2), 1);
+    EXPECT_EQ(Access::backIndexes(layer).at(P1), -1);
+    EXPECT_EQ(Access::backIndexes(layer).at(P2), -1);
+}
+
+TEST_F(PuzzleLayerTest, AGapClosingWhileTheOtherTrackRecoilsLeavesTheCounterAsItIs) {
+    struct Case {
+        const char* what;
+        int counter;  // the shared counter when the gap closes
+        int after;
+    };
+    const Case cases[] = {
+        {"no recoil running", -1, 40},
+        {"the other track recoiling", 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleGameLayer* layer = start(LevelPlan{}, testing_support::twoTracks());
+        finishRollIn(layer);
+        Access::holdDrivers(layer);
+        Access::setChain(layer, P1, {{1, 300}, {2, 324}, {3, 348}});
+        // Two 2s a little apart on "path2": one frame closes the gap.
+        Access::setChain(layer, P2, {{1, 100}, {2, 124}, {2, 150}});
+        layer->addToBallAttracted(P2, Access::chain(layer, P2)->at(2));
+        Access::backSteps(layer) = c.counter;
+        layer->attractPath(0.f);
+        EXPECT_TRUE(Access::attracted(layer, P2)->empty());
+        EXPECT_EQ(Access::backIndexes(layer).at(P2), 2);
+        EXPECT_EQ(Access::backSteps(layer), c.after);
+    }
+}
+
 TEST_F(PuzzleLayerTest, RoomForAnInsertionIsMadeAheadOfABallButNeverByPushingTheNewestBall) {
     struct Case {
         const char* what;

@@ -193,6 +193,37 @@ TEST_F(PuzzleMatchTest, LinksAndCombosOverASequenceOfShots) {
     EXPECT_EQ(stats->bestCombCount, 3);
 }
 
+TEST_F(PuzzleMatchTest, ABallLandingWhileAnotherShotsGapClosesCountsOnTheSameLinkAndCombo) {
+    PuzzleGameLayer* layer = ready();
+    // An earlier ball's removal has just left a wide gap between 1s closing
+    // (its link and combo stand at 1), when a second ball that was in the
+    // air meanwhile lands between two 5s.
+    Access::setChain(layer, P1, {{4, 40}, {5, 64}, {5, 88}, {1, 112}, {1, 136}, {1, 300}, {3, 324}});
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    layer->addToBallAttracted(P1, chain->at(5));
+    RulesPeek::shotCleared(layer) = true;
+    RulesPeek::linkCount(layer) = 1;
+    Access::combCount(layer) = 1;
+    Ball* shot = Ball::randomBall(BUBBLE_TYPE_E, 300.f, 800.f);
+    shot->attachToNode(Access::batch(layer), 22);
+    layer->insertBall(shot, PathFlagPoint(1, 0, P1), 1);
+
+    // It lands and its run goes at once (0.16 s).
+    for (int i = 0; i < 30 && Access::insertingCount(layer) > 0; ++i) driver.step();
+    EXPECT_EQ(coloursOf(chain), (std::vector<int>{4, 1, 1, 1, 3}));
+    ASSERT_FALSE(Access::attracted(layer, P1)->empty()) << "the gap closed before the ball landed";
+    // The second ball's run is the first one's link.
+    EXPECT_EQ(textsStartingWith(layer, "Link"), (std::vector<std::string>{"Link x1 +100"}));
+    EXPECT_EQ(RulesPeek::linkCount(layer), 2);
+    EXPECT_EQ(Access::combCount(layer), 2);
+
+    for (int i = 0; i < 120 && chain->count() > 2; ++i) driver.step();
+    EXPECT_EQ(coloursOf(chain), (std::vector<int>{4, 3}));
+    EXPECT_EQ(textsStartingWith(layer, "Link"), (std::vector<std::string>{"Link x1 +100", "Link x2 +200"}));
+    EXPECT_EQ(textsStartingWith(layer, "Combo"), (std::vector<std::string>{"Combo x1 +50"}));
+    EXPECT_EQ(Access::combCount(layer), 3);
+}
+
 TEST_F(PuzzleMatchTest, ARunReachingBackToTheNewestBallStartsTheLinkAfresh) {
     struct Case {
         const char* name;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AudioManager.h"
 #include "core/GameConfig.h"
 #include "core/Record.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/services/NullAudioEngine.h"
 #include "frontend/LoadingScene.h"
 #include "frontend/TargetSceneBuilders.h"
 #include "model/Ball.h"
@@ -475,6 +477,26 @@ TEST_F(PuzzleSceneTest, SoundAndMusicSwitches) {
     scene->menuMusicCallback(music);
     EXPECT_FALSE(Config::isMusicOn());
     EXPECT_TRUE(showsFrame(music, "music_disable.png"));
+}
+
+TEST_F(PuzzleSceneTest, TheMenuTrackPlaysOnIntoALevelWhichOnlyNamesTheGameTrack) {
+    auto& audio = dynamic_cast<engine::NullAudioEngine&>(engine::Context::current().audio());
+    Config::setMusic(true);
+    AudioManager::playMenuMusic();
+    audio.clearCalls();
+    PuzzleScene* scene = start(36);
+    ASSERT_NE(scene, nullptr);
+    finishRollIn(scene);
+    // Neither stopped nor replaced.
+    for (const std::string& call : audio.calls()) {
+        EXPECT_EQ(call.find("BackgroundMusic"), std::string::npos) << call;
+    }
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(audio.backgroundMusicPath(), "sounds/bgm_menu.mp3");
+    // The level did set the music type: the type-named track is the game one.
+    AudioManager::stopMusic();
+    AudioManager::playMusic();
+    EXPECT_EQ(audio.backgroundMusicPath(), "sounds/bgm_game.mp3");
 }
 
 TEST_F(PuzzleSceneTest, RateMeButtons) {

@@ -284,6 +284,34 @@ TEST_F(PuzzleShotTest, ABallInsertedBehindTheNewestBallLandsOneSpacingBehindIt) 
     EXPECT_EQ(indicesOf(chain), (std::vector<int>{76, 100, 124}));
 }
 
+TEST_F(PuzzleShotTest, ABallLandingBehindTheNewestBallOfAnotherColourKeepsTheCombo) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> chain;
+        int hit;   // chain index of the hit ball
+        int side;  // 1 ahead of it, 2 behind
+        int combo;
+    };
+    const Case cases[] = {
+        // No run check is made for it, so nothing breaks the row.
+        {"rear, beside another colour", {{1, 100}, {2, 124}}, 0, 2, 2},
+        {"rear, beside its own colour", {{3, 100}, {2, 124}}, 0, 2, 0},
+        {"front, beside another colour", {{1, 100}, {2, 124}}, 1, 1, 0},
+    };
+    PuzzleGameLayer* layer = ready();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::setChain(layer, P1, c.chain);
+        Access::combCount(layer) = 2;
+        Ball* shot = Ball::randomBall(BUBBLE_TYPE_C, 300.f, 800.f);
+        shot->attachToNode(Access::batch(layer), 22);
+        layer->insertBall(shot, PathFlagPoint(c.hit, 0, P1), c.side);
+        driver.stepSeconds(0.25f);
+        ASSERT_NE(Access::chain(layer, P1)->indexOf(shot), -1);
+        EXPECT_EQ(Access::combCount(layer), c.combo);
+    }
+}
+
 TEST_F(PuzzleShotTest, AnInsertionWithNoRoomOnTheTrackDropsTheBall) {
     PuzzleGameLayer* layer = ready();
     const int n = Access::trackLength(layer, P1);
@@ -378,6 +406,9 @@ TEST_F(PuzzleShotTest, ACurrentBallWhoseColourLeftTheTracksIsRedrawnWhenNothingF
     EXPECT_FALSE(old->isVisible());
     EXPECT_TRUE(current->type == 2 || current->type == 5);
     EXPECT_EQ(engine::Vec2(current->mX, current->mY), kShooter + engine::Vec2(0.f, 48.f));
+    // The redrawn ball sits below the other balls of the batch (22).
+    EXPECT_EQ(current->getParent(), Access::batch(layer));
+    EXPECT_EQ(current->getLocalZOrder(), 18);
     EXPECT_EQ(Access::next(layer)->type, nextColour);
 }
 
