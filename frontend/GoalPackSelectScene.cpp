@@ -145,22 +145,11 @@ void GoalPackSelectScene::tapAction(engine::Sprite* hit) {
     AudioManager::playButton();
     engine::log("pTarget:%d", pack);
     if (pack > GameConfig::getGoalMaxSeason()) {
-        if (m_hintPulsing) return;
-        engine::Node* hint = m_pageLayer->getChildByTag(m_currentPage + 1001);
-        if (!hint) {
-            engine::log("[GoalPackSelectScene] no hint on page %d", m_currentPage);
-            return;
-        }
-        m_hintPulsing = true;
-        engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
-        hint->runAction(engine::Sequence::create(
-            pulse, pulse->reverse(), engine::CallFuncN::create(this, &GoalPackSelectScene::challegenTouchState)));
+        pulseLockHint("GoalPackSelectScene");
         return;
     }
     goToLevelScene(pack);
 }
-
-void GoalPackSelectScene::challegenTouchState(engine::Node*) { m_hintPulsing = false; }
 
 void GoalPackSelectScene::goToLevelScene(int pack) {
     if (!beginLeave()) return;

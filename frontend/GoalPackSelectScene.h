@@ -23,8 +23,6 @@ public:
     void onKeyReleased(int keyCode) override;
 
     void menuBackCallback(engine::Object* sender);
-    // The end of a hint pulse.
-    void challegenTouchState(engine::Node* node);
     void leaveSceneCallback() override;
     // Opens pack n: its level grid after the slide-out.
     void goToLevelScene(int pack);
@@ -33,7 +31,6 @@ public:
     void leaveScene();
 
     int getPageCount() const { return m_pageCount; }
-    bool isHintPulsing() const { return m_hintPulsing; }
 
 protected:
     float pageWidth() const override;
@@ -46,6 +43,5 @@ private:
 
     GameModes m_mode = GAME_MODE_CHALLENGE;
     int m_pageCount = 4;
-    bool m_hintPulsing = false;
     engine::Sprite* m_lastLockHint = nullptr;  // written, never read
 };

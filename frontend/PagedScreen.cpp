@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "core/GameUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/BTouchHelper.h"
@@ -102,3 +103,18 @@ void PagedScreen::showWord(engine::Node* node) {
     node->runAction(engine::Sequence::create(pulse, pulse->reverse()));
     node->runAction(engine::MoveTo::create(2.f, {node->getPositionX(), node->getPositionY() + 70.f}));
 }
+
+void PagedScreen::pulseLockHint(const char* screen) {
+    if (m_hintPulsing) return;
+    engine::Node* hint = m_pageLayer->getChildByTag(m_currentPage + 1001);
+    if (!hint) {
+        engine::log("[%s] no hint on page %d", screen, m_currentPage);
+        return;
+    }
+    m_hintPulsing = true;
+    engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
+    hint->runAction(engine::Sequence::create(pulse, pulse->reverse(),
+                                             engine::CallFuncN::create(this, &PagedScreen::challegenTouchState)));
+}
+
+void PagedScreen::challegenTouchState(engine::Node*) { m_hintPulsing = false; }

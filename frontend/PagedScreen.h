@@ -33,6 +33,10 @@ public:
     void spriteMoveFinished(engine::Node* node);
     void showWord(engine::Node* node);
 
+    // The end of a lock hint's pulse.
+    void challegenTouchState(engine::Node* node);
+    bool isHintPulsing() const { return m_hintPulsing; }
+
 protected:
     static constexpr float kSnapTime = 0.2f;
 
@@ -58,6 +62,10 @@ protected:
     void enablePaging();
     // Page layer and marker to the current page in 0.2 s.
     void snapToCurrentPage();
+    // A tap on a locked card pulses the lock hint of the page shown (tag
+    // 1001 + page), one pulse at a time; screen names the log line of a page
+    // without a hint.
+    void pulseLockHint(const char* screen);
 
     engine::Layer* m_pageLayer = nullptr;
     engine::Layer* m_dotLayer = nullptr;
@@ -66,4 +74,5 @@ protected:
     engine::Vec2 m_touchStart;
     // Sprites a tap can hit, in creation order; the scene graph owns them.
     std::vector<engine::Sprite*> m_tapList;
+    bool m_hintPulsing = false;
 };

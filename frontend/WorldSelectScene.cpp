@@ -153,23 +153,11 @@ void WorldSelectScene::tapAction(engine::Sprite* hit) {
     AudioManager::playButton();
     engine::log("pTarget:%d", world);
     if (world > GameConfig::getPuzzleMaxSeason()) {
-        if (m_hintPulsing) return;
-        // The hint of the world on the page shown.
-        engine::Node* hint = m_pageLayer->getChildByTag(m_currentPage + 1001);
-        if (!hint) {
-            engine::log("[WorldSelectScene] no hint on page %d", m_currentPage);
-            return;
-        }
-        m_hintPulsing = true;
-        engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
-        hint->runAction(engine::Sequence::create(pulse, pulse->reverse(),
-                                                 engine::CallFuncN::create(this, &WorldSelectScene::challegenTouchState)));
+        pulseLockHint("WorldSelectScene");
         return;
     }
     goToLevelScene(world);
 }
-
-void WorldSelectScene::challegenTouchState(engine::Node*) { m_hintPulsing = false; }
 
 void WorldSelectScene::goToLevelScene(int world) {
     if (!beginLeave()) return;

@@ -22,8 +22,6 @@ public:
     void onKeyReleased(int keyCode) override;
 
     void menuBackCallback(engine::Object* sender);
-    // The end of a hint pulse.
-    void challegenTouchState(engine::Node* node);
 
     // Not used by the screen itself.
     void goToLevelScene(int world);
@@ -31,7 +29,6 @@ public:
     void leaveSceneCallback() override;
 
     int getPageCount() const { return m_pageCount; }
-    bool isHintPulsing() const { return m_hintPulsing; }
 
 protected:
     float pageWidth() const override;
@@ -43,6 +40,5 @@ private:
     void leaveToMenu();
 
     int m_pageCount = 7;
-    bool m_hintPulsing = false;
     engine::Sprite* m_lastLockHint = nullptr;  // written, never read
 };
