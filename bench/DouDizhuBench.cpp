@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -71,7 +72,7 @@ void measure(benchmark::State& state, Move move) {
 void BM_Answer(benchmark::State& state) {
     const Previous p = PREVIOUS[state.range(0)];
     measure(state, [p](Player& seat) { return seat.FindFollowCards(p.type, p.count, p.value); });
-    state.SetLabel(std::to_string(p.type));
+    state.SetLabel("type " + std::to_string(p.type));
 }
 
 void BM_Lead(benchmark::State& state) {

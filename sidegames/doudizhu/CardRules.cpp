@@ -6,16 +6,8 @@ const char* const poke_text[15] = {"3", "4", "5", "6", "7", "8", "9", "10", "J",
 
 namespace {
 
-constexpr int RANK_A = 11;
-constexpr int SMALL_JOKER = 13;
-constexpr int BIG_JOKER = 14;
-
 CARDS_DATA classified(std::vector<int> sorted, CARD_TYPE type, int value) {
-    CARDS_DATA data;
-    data.cards = std::move(sorted);
-    data.type = type;
-    data.value = static_cast<uint32_t>(value);
-    return data;
+    return CARDS_DATA{std::move(sorted), type, static_cast<uint32_t>(value)};
 }
 
 bool risesByOne(const std::vector<int>& r) {
@@ -104,19 +96,21 @@ CARDS_DATA PanDuanPaiXing(std::vector<int> ranks) {
     return fiveOrMore(std::move(ranks));
 }
 
-CARDS_DATA PanDuanPaiXing(const std::vector<PokeInfo>& cards) {
+std::vector<int> ranksOf(const std::vector<PokeInfo>& cards) {
     std::vector<int> ranks;
     ranks.reserve(cards.size());
     for (const PokeInfo& card : cards) ranks.push_back(card.num);
-    return PanDuanPaiXing(std::move(ranks));
+    return ranks;
 }
+
+CARDS_DATA PanDuanPaiXing(const std::vector<PokeInfo>& cards) { return PanDuanPaiXing(ranksOf(cards)); }
 
 bool IsContinuous(std::vector<int> ranks) {
     std::sort(ranks.begin(), ranks.end());
     return risesByOne(ranks);
 }
 
-bool IsLessTwo(const std::vector<int>& ranks) { return ranks.empty() || ranks.back() < 12; }
+bool IsLessTwo(const std::vector<int>& ranks) { return ranks.empty() || ranks.back() < RANK_2; }
 
 bool CanPlayOn(const CARDS_DATA& hand, CARD_TYPE type, uint32_t count, uint32_t value) {
     if (hand.type == INVALID) return false;

@@ -46,6 +46,9 @@ struct CRAD_INDEX {
     std::vector<int> fours;
 };
 
+// The ranks of the cards, in order.
+std::vector<int> ranksOf(const std::vector<PokeInfo>& cards);
+
 // Recognition; the caller's list is left as it was.
 CARDS_DATA PanDuanPaiXing(std::vector<int> ranks);
 CARDS_DATA PanDuanPaiXing(const std::vector<PokeInfo>& cards);

@@ -15,16 +15,8 @@ namespace {
 int s_index_sound_buyao = 0;
 int s_index_sound_dani = 0;
 
-constexpr int RANK_A = 11;
-constexpr int SMALL_JOKER = 13;
-constexpr int BIG_JOKER = 14;
-
 CARDS_DATA group(std::vector<int> cards, CARD_TYPE type, int value) {
-    CARDS_DATA data;
-    data.cards = std::move(cards);
-    data.type = type;
-    data.value = static_cast<uint32_t>(value);
-    return data;
+    return CARDS_DATA{std::move(cards), type, static_cast<uint32_t>(value)};
 }
 
 const CARDS_DATA* firstOfType(const std::vector<CARDS_DATA>& groups, CARD_TYPE type) {
@@ -61,13 +53,6 @@ void playEffect(const char* pattern, int number) {
     char name[100];
     std::snprintf(name, sizeof(name), pattern, number);
     engine::Context::current().audio().playEffect(name, false, 1.0f, 0.0f, 1.0f);
-}
-
-std::vector<int> ranksOf(const std::vector<PokeInfo>& cards) {
-    std::vector<int> ranks;
-    ranks.reserve(cards.size());
-    for (const PokeInfo& card : cards) ranks.push_back(card.num);
-    return ranks;
 }
 
 }  // namespace

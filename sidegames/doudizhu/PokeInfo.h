@@ -10,6 +10,12 @@ struct PokeInfo {
     int32_t tag = 0;
 };
 
+// Ranks with a rule of their own.
+constexpr int32_t RANK_A = 11;  // the highest rank of a straight
+constexpr int32_t RANK_2 = 12;
+constexpr int32_t SMALL_JOKER = 13;
+constexpr int32_t BIG_JOKER = 14;
+
 inline bool operator==(const PokeInfo& a, const PokeInfo& b) { return a.num == b.num && a.tag == b.tag; }
 inline bool operator!=(const PokeInfo& a, const PokeInfo& b) { return !(a == b); }
 
