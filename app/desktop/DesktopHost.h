@@ -35,6 +35,9 @@ public:
     static const char* usage();
     // The first window: most of the usable screen at the aspect of area.
     static engine::Size windowSizeFor(const engine::Size& area, const engine::Size& usable);
+    // Empty when a start can work, else the one line that says why not:
+    // an assets folder without a usable pack, or no display to open.
+    static std::string startProblem(const HostOptions& options);
 
     // Runs app to the end; the process exit code.
     int run(engine::Application& app, const HostOptions& options);
