@@ -33,6 +33,7 @@
 namespace {
 
 const float kLeaveTime = 0.5f;
+const int kPendingActionTag = 0x6d656e75;  // the wait before the chosen screen opens
 const int kBigButtonGap = 20;
 const int kSideGameGap = 25;
 
@@ -197,8 +198,8 @@ void MenuScene::onExit() {
 
 void MenuScene::menuTouchCallback(engine::Object* sender) {
     if (m_exitDialogShown) return;
-    // The first choice stands: the menu is on its way out.
-    if (m_leaving) return;
+    // A later tap while the menu leaves replaces the pending choice: the
+    // slides restart and only the last tapped item's action runs.
     auto* tapped = dynamic_cast<engine::Node*>(sender);
     if (!tapped || !m_mainMenu) return;
     m_leaving = true;
@@ -249,8 +250,11 @@ void MenuScene::menuTouchCallback(engine::Object* sender) {
     // The continue item carries the wait; without it the layer does.
     engine::Node* carrier = m_mainMenu->getChildByTag(TAG_CONTINUE);
     if (!carrier) carrier = this;
-    carrier->runAction(
-        engine::Sequence::create(engine::FadeOut::create(kLeaveTime), engine::CallFunc::create(this, action)));
+    carrier->stopActionByTag(kPendingActionTag);
+    engine::Action* pending =
+        engine::Sequence::create(engine::FadeOut::create(kLeaveTime), engine::CallFunc::create(this, action));
+    pending->setTag(kPendingActionTag);
+    carrier->runAction(pending);
 }
 
 void MenuScene::menuContinueCallback() {

@@ -27,6 +27,7 @@ constexpr float kDesignWidth = 640.f;
 constexpr float kDesignHeight = 1136.f;
 // A long stall (or a return from the background) counts as this much time.
 constexpr double kMaxFrameTime = 0.25;
+constexpr const char* kNoDisplay = "no display available; run with --headless";
 
 bool parseCount(const char* text, long& out) {
     errno = 0;
@@ -56,6 +57,34 @@ std::string defaultAssets(const char* argv0) {
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) return (exe.parent_path() / "assets").string();
     return std::filesystem::path(argv0 ? argv0 : ".").parent_path().append("assets").string();
+}
+
+// What a content pack must hold for the first screens to show; a folder
+// without these is not a pack (or a half-built one).
+const char* const kPackFiles[] = {"images/splash.plist", "images/menu.plist", "fonts/text_en.plist",
+                                  "level/pc.dqv"};
+
+// Empty when dir holds a usable pack, else what is wrong with it.
+std::string packProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return "the assets folder " + dir + " does not exist";
+    if (!fs::is_directory(dir, ec)) return "the assets folder " + dir + " is not a folder";
+    for (const char* name : kPackFiles) {
+        if (!fs::is_regular_file(fs::path(dir) / name, ec))
+            return "the assets folder " + dir + " holds no content pack (" + name + " is missing)";
+    }
+    return {};
+}
+
+// Without any display named in the environment there is nothing to open;
+// saying so before SDL looks for one keeps its own warnings out of the way.
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 // SDL falls back to drivers that show nothing when no display is reachable;
@@ -115,6 +144,15 @@ bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& er
     return true;
 }
 
+std::string DesktopHost::startProblem(const HostOptions& o) {
+    if (!o.assetsDir.empty()) {
+        const std::string problem = packProblem(o.assetsDir);
+        if (!problem.empty()) return problem;
+    }
+    if (!o.headless && !displayNamed()) return kNoDisplay;
+    return {};
+}
+
 int DesktopHost::run(Application& app, const HostOptions& o) {
     BackendKind kind = BackendKind::Window;
     Size size{kDesignWidth, kDesignHeight};
@@ -122,7 +160,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
         kind = o.screenshot.empty() ? BackendKind::Headless : BackendKind::Software;
     } else {
         if (!hasDisplay()) {
-            std::fprintf(stderr, "kesh: no display available; run with --headless\n");
+            std::fprintf(stderr, "kesh: %s\n", kNoDisplay);
             return 1;
         }
         size = firstWindowSize();

@@ -27,6 +27,9 @@ public:
     // False with a message for a bad command line.
     static bool parse(int argc, char** argv, HostOptions& out, std::string& error);
     static const char* usage();
+    // Empty when a start can work, else the one line that says why not:
+    // an assets folder without a usable pack, or no display to open.
+    static std::string startProblem(const HostOptions& options);
 
     // Runs app to the end; the process exit code.
     int run(engine::Application& app, const HostOptions& options);

@@ -135,7 +135,7 @@ TEST_F(MenuSceneTest, EachItemOpensItsScreenHalfASecondAfterTheTap) {
     }
 }
 
-TEST_F(MenuSceneTest, ATapSlidesTheItemsAwayAndLaterTapsAndTheBackKeyAreIgnored) {
+TEST_F(MenuSceneTest, ASecondTapWhileLeavingReplacesTheChoiceAndTheBackKeyIsIgnored) {
     MenuScene* menu = openMenu();
     // Kept past the menu's end to see where they went.
     std::vector<engine::Ptr<engine::Node>> items;
@@ -148,16 +148,21 @@ TEST_F(MenuSceneTest, ATapSlidesTheItemsAwayAndLaterTapsAndTheBackKeyAreIgnored)
     driver.pressKey(engine::KeyCode::BACK);
     EXPECT_FALSE(menu->isExitDialogShown());
     driver.stepSeconds(0.4f);
-    EXPECT_NE(running<WorldSelectScene>(), nullptr) << "the first choice stands";
-    EXPECT_EQ(count("WorldSelectScene onEnter"), 1);
-    EXPECT_EQ(count("GoalPackSelectScene onEnter"), 0);
-    EXPECT_EQ(buttonSounds(), 1);
+    EXPECT_EQ(running<MenuScene>(), menu) << "the wait starts again at the second tap";
+    EXPECT_EQ(buttonSounds(), 2) << "each tap sounds";
+    driver.stepSeconds(0.15f);
+    EXPECT_NE(running<GoalPackSelectScene>(), nullptr) << "the last choice runs";
+    EXPECT_EQ(count("WorldSelectScene onEnter"), 0);
+    EXPECT_EQ(count("GoalPackSelectScene onEnter"), 1);
+    EXPECT_EQ(GameConfig::getCurrentGameMode(), 3);
     // Off the screen: continue to the right, puzzle to the left, the
     // switches down.
     EXPECT_EQ(items[0]->getPosition(), engine::Vec2(640 + 150, 578));
     EXPECT_EQ(items[1]->getPosition(), engine::Vec2(-150, 468));
     EXPECT_EQ(items[2]->getPosition(), engine::Vec2(590, -40));
     EXPECT_EQ(items[3]->getPosition(), engine::Vec2(50, -40));
+    driver.stepSeconds(1.0f);
+    EXPECT_EQ(count("WorldSelectScene onEnter"), 0) << "the first choice never runs";
 }
 
 TEST_F(MenuSceneTest, BackKeyOpensAndClosesTheExitDialogWhichBlocksNavigationButNotTheSwitches) {
