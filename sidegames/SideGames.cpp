@@ -9,6 +9,7 @@
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "sidegames/blocks/GameScene.h"
+#include "sidegames/doudizhu/SceneGame.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const std::vector<SideGame> kGames = {
     {"chess", nullptr, {800.f, 480.f}},
     {"runner", nullptr, {480.f, 320.f}},
     {"bubbles", nullptr, {720.f, 1280.f}},
-    {"cards", nullptr, {1920.f, 1080.f}},
+    {"cards", &SceneGame::createScene, {1920.f, 1080.f}},
 };
 
 // The pack folder of a game under the first root that holds it.
