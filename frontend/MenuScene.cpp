@@ -29,6 +29,7 @@
 #include "frontend/LoadingScene.h"
 #include "frontend/ScreenParts.h"
 #include "frontend/WorldSelectScene.h"
+#include "sidegames/SideGames.h"
 
 namespace {
 
@@ -296,12 +297,12 @@ void MenuScene::menuAchivementCallback() { replaceScene(AchivementScene::scene()
 
 void MenuScene::menuHelpCallback() { replaceScene(HelpScene::scene()); }
 
-// The side games fill these in when they join the game.
-void MenuScene::menuRBubbleCallback() { engine::log("[MenuScene] the bubble grid game is not in the game yet"); }
-void MenuScene::menuRtovelCallback() { engine::log("[MenuScene] the runner game is not in the game yet"); }
-void MenuScene::menuRChessCallback() { engine::log("[MenuScene] the chess game is not in the game yet"); }
-void MenuScene::menuRDizhuCallback() { engine::log("[MenuScene] the card game is not in the game yet"); }
-void MenuScene::menuRVornCallback() { engine::log("[MenuScene] the falling-blocks game is not in the game yet"); }
+// The side games open through their one table; a game not in yet logs.
+void MenuScene::menuRBubbleCallback() { SideGames::open("bubbles"); }
+void MenuScene::menuRtovelCallback() { SideGames::open("runner"); }
+void MenuScene::menuRChessCallback() { SideGames::open("chess"); }
+void MenuScene::menuRDizhuCallback() { SideGames::open("cards"); }
+void MenuScene::menuRVornCallback() { SideGames::open("blocks"); }
 void MenuScene::menuTDefCallback() {}
 
 void MenuScene::menuMusicCallback(engine::Object*) {

@@ -9,7 +9,7 @@ packages=(
   rapidjson-dev libjsoncpp-dev libminizip-dev zlib1g-dev libtinyxml2-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libwebp-dev
   xvfb xauth
-  libcairo2-dev libfreetype-dev fonts-dejavu-core libsndfile1-dev
+  libcairo2-dev libfreetype-dev fonts-dejavu-core libsndfile1-dev libjpeg-dev fonts-wqy-microhei
 )
 
 missing=()

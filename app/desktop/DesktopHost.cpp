@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/runtime/View.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/SettingsStore.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
@@ -38,17 +40,13 @@ bool parseCount(const char* text, long& out) {
     return true;
 }
 
-// Most of the screen's height at the design aspect.
-Size firstWindowSize() {
+// Most of the usable screen at the design aspect, or a fixed size when the
+// screen cannot be asked.
+Size firstWindowSize(const Size& area) {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDesignWidth * 0.75f, kDesignHeight * 0.75f};
-    float h = static_cast<float>(usable.h) * 0.9f;
-    float w = h * kDesignWidth / kDesignHeight;
-    if (w > usable.w * 0.9f) {
-        w = static_cast<float>(usable.w) * 0.9f;
-        h = w * kDesignHeight / kDesignWidth;
-    }
-    return {std::floor(w), std::floor(h)};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return DesktopHost::windowSizeFor(area, {kDesignWidth, kDesignHeight});
+    return DesktopHost::windowSizeFor(area, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
 }
 
 // The assets folder: the option, else "assets" beside the program.
@@ -104,7 +102,18 @@ bool hasDisplay() {
 }  // namespace
 
 const char* DesktopHost::usage() {
-    return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n";
+    return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n"
+           "            [--side-game blocks|chess|runner|bubbles|cards]\n";
+}
+
+Size DesktopHost::windowSizeFor(const Size& area, const Size& usable) {
+    float h = usable.height * 0.9f;
+    float w = h * area.width / area.height;
+    if (w > usable.width * 0.9f) {
+        w = usable.width * 0.9f;
+        h = w * area.height / area.width;
+    }
+    return {std::floor(w), std::floor(h)};
 }
 
 bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& error) {
@@ -135,6 +144,12 @@ bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& er
             if (!value(out.dataDir)) return false;
         } else if (a == "--assets") {
             if (!value(out.assetsDir)) return false;
+        } else if (a == "--side-game") {
+            if (!value(out.sideGame)) return false;
+            if (!SideGames::find(out.sideGame)) {
+                error = "unknown side game " + out.sideGame + " (one of: " + SideGames::names() + ")";
+                return false;
+            }
         } else {
             error = "unknown option " + a;
             return false;
@@ -155,7 +170,9 @@ std::string DesktopHost::startProblem(const HostOptions& o) {
 
 int DesktopHost::run(Application& app, const HostOptions& o) {
     BackendKind kind = BackendKind::Window;
-    Size size{kDesignWidth, kDesignHeight};
+    const SideGame* sideGame = o.sideGame.empty() ? nullptr : SideGames::find(o.sideGame);
+    const Size area = sideGame ? sideGame->area : Size{kDesignWidth, kDesignHeight};
+    Size size = area;
     if (o.headless) {
         kind = o.screenshot.empty() ? BackendKind::Headless : BackendKind::Software;
     } else {
@@ -163,7 +180,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
             std::fprintf(stderr, "kesh: %s\n", kNoDisplay);
             return 1;
         }
-        size = firstWindowSize();
+        size = firstWindowSize(area);
     }
 
     Context::install(std::make_unique<Context>(makeBackend(kind, size)));
@@ -185,6 +202,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
         view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ShowAll);
         director.setView(view);
     }
+    if (sideGame) SideGames::open(sideGame->name);
 
     const bool fixedStep = o.headless;
     const Uint64 frequency = SDL_GetPerformanceFrequency();

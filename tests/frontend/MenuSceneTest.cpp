@@ -15,6 +15,7 @@
 #include "frontend/MenuScene.h"
 #include "frontend/SplashScene.h"
 #include "frontend/WorldSelectScene.h"
+#include "sidegames/SideGames.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace {
@@ -81,6 +82,44 @@ TEST_F(MenuSceneTest, ItemsStandInOrderAndTheSideGamesStayHidden) {
     EXPECT_FALSE(menu->getExitLayer()->isVisible());
     EXPECT_FLOAT_EQ(menu->getExitLayer()->getScale(), 0.2f);
     EXPECT_FALSE(menu->getDimLayer()->isVisible());
+}
+
+// The hidden side-game items take no tap; their callbacks open the game
+// through the side-game table, which switches to the game's area first.
+TEST_F(MenuSceneTest, SideGameCallbacksOpenTheirGameThroughTheTable) {
+    struct Case {
+        int tag;
+        void (MenuScene::*callback)();
+        const char* game;
+    };
+    const Case cases[] = {
+        {1011, &MenuScene::menuRBubbleCallback, "bubbles"}, {1012, &MenuScene::menuRtovelCallback, "runner"},
+        {1013, &MenuScene::menuRChessCallback, "chess"},    {1014, &MenuScene::menuRDizhuCallback, "cards"},
+        {1015, &MenuScene::menuRVornCallback, "blocks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        SideGames::applyArea({640.f, 1136.f});
+        MenuScene* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        const int sounds = buttonSounds();
+        tapAt(item(menu, c.tag));
+        driver.stepSeconds(0.6f);
+        EXPECT_EQ(running<MenuScene>(), menu) << "a hidden item takes no tap";
+        EXPECT_EQ(buttonSounds(), sounds);
+
+        (menu->*c.callback)();
+        driver.step(2);
+        const SideGame* game = SideGames::find(c.game);
+        if (!game->scene) {
+            EXPECT_EQ(running<MenuScene>(), menu);
+            EXPECT_EQ(count(std::string("[SideGames] the ") + c.game + " game is not in the game yet"), 1);
+            continue;
+        }
+        EXPECT_EQ(running<MenuScene>(), nullptr);
+        EXPECT_EQ(runningFade(), nullptr) << "replaced at once";
+        EXPECT_EQ(director().getVisibleSize(), game->area);
+    }
 }
 
 TEST_F(MenuSceneTest, EachItemOpensItsScreenHalfASecondAfterTheTap) {
