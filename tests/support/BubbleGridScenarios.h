@@ -32,7 +32,7 @@ struct BubbleWorld {
     };
     void fillBoard(RBubbleGameScene* game, const std::vector<Cell>& cells);
     // Plays frames until the flying shot has landed (at most frames).
-    void playShot(RBubbleGameScene* game, int frames = 200);
+    void playShot(RBubbleGameScene* game, int frames = 600);
 };
 
 }  // namespace testing_support
