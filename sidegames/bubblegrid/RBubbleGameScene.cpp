@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/Clock.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
@@ -26,6 +27,7 @@ Size window() { return Director::instance()->getWinSize(); }
 }  // namespace
 
 Scene* RBubbleGameScene::scene() {
+    SideGames::enter("bubbles");
     Scene* scene = Scene::create();
     if (RBubbleGameScene* layer = create()) scene->addChild(layer);
     return scene;

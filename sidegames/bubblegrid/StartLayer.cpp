@@ -9,10 +9,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
 #include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
 Scene* StartLayer::scene() {
+    SideGames::enter("bubbles");
     Scene* scene = Scene::create();
     if (StartLayer* layer = create()) scene->addChild(layer);
     return scene;

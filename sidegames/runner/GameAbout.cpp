@@ -8,10 +8,12 @@
 #include "engine/scene/Sprite.h"
 #include "sidegames/runner/GameMenu.h"
 #include "sidegames/runner/RunnerPages.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
 Scene* GameAbout::scene() {
+    SideGames::enter("runner");
     Scene* scene = Scene::create();
     if (GameAbout* layer = create()) scene->addChild(layer);
     return scene;

@@ -13,10 +13,12 @@
 #include "sidegames/runner/RunnerPages.h"
 #include "sidegames/runner/GameObjHero.h"
 #include "sidegames/runner/GameObjMap.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
 Scene* GameMain::scene() {
+    SideGames::enter("runner");
     Scene* scene = Scene::create();
     if (GameMain* layer = create()) scene->addChild(layer);
     return scene;

@@ -13,10 +13,12 @@
 #include "sidegames/runner/GameAbout.h"
 #include "sidegames/runner/GameMain.h"
 #include "sidegames/runner/RunnerPages.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
 Scene* GameMenu::scene() {
+    SideGames::enter("runner");
     Scene* scene = Scene::create();
     if (GameMenu* layer = create()) scene->addChild(layer);
     return scene;

@@ -5,10 +5,10 @@
 #include "engine/resources/Files.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Clock.h"
 #include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/SideGames.h"
 #include "tests/support/AssetFixture.h"
 
 namespace testing_support {
@@ -24,13 +24,13 @@ void writeBubblePictures(const std::string& root, const std::vector<int>& withou
 BubbleWorld::BubbleWorld(engine::HeadlessDriver::Drawing drawing, const std::string& assets,
                          const std::vector<int>& without)
     : driver({720.f, 1280.f}, drawing) {
-    driver.director().getView()->setDesignResolutionSize(720.f, 1280.f, engine::ResolutionPolicy::ShowAll);
     if (assets.empty()) {
-        writeBubblePictures(driver.writablePath(), without);
+        writeBubblePictures(driver.writablePath() + "sidegames/bubbles", without);
         driver.context().files().setSearchRoots({driver.writablePath()});
     } else {
         driver.context().files().setSearchRoots({assets});
     }
+    SideGames::enter("bubbles");
 }
 
 BubbleWorld::~BubbleWorld() { engine::clearWallClockOverride(); }

@@ -3,9 +3,9 @@
 #include "engine/resources/Files.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "sidegames/runner/GameMain.h"
+#include "sidegames/SideGames.h"
 #include "tests/support/AssetFixture.h"
 
 namespace testing_support {
@@ -32,13 +32,14 @@ void writeRunnerPictures(const std::string& root) {
 
 RunnerWorld::RunnerWorld(engine::HeadlessDriver::Drawing drawing, const std::string& assets)
     : driver({480.f, 320.f}, drawing) {
-    driver.director().getView()->setDesignResolutionSize(480.f, 320.f, engine::ResolutionPolicy::ShowAll);
     if (assets.empty()) {
-        writeRunnerPictures(driver.writablePath());
+        // Where the pack keeps them: the game's own folder under the root.
+        writeRunnerPictures(driver.writablePath() + "sidegames/runner");
         driver.context().files().setSearchRoots({driver.writablePath()});
     } else {
         driver.context().files().setSearchRoots({assets});
     }
+    SideGames::enter("runner");
 }
 
 GameMain* RunnerWorld::startRun() {

@@ -14,8 +14,9 @@ namespace testing_support {
 // Writes every picture the runner names into root.
 void writeRunnerPictures(const std::string& root);
 
-// A headless driver whose window is the runner's 480 x 320, with root (the
-// driver's writable folder when empty) searched for pictures.
+// A headless driver whose window is the runner's 480 x 320, searching
+// assets (a pack) or, when empty, the driver's writable folder holding the
+// plain pictures in the game's pack folder.
 struct RunnerWorld {
     explicit RunnerWorld(engine::HeadlessDriver::Drawing drawing = engine::HeadlessDriver::Drawing::None,
                          const std::string& assets = std::string());
