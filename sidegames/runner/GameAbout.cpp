@@ -31,7 +31,7 @@ GameAbout* GameAbout::create() {
 
 const char* GameAbout::credits() {
     return "name:tiny dash\n\n program:arlo venn\n\n art design:mira solt\n\n company:kv press\n\n"
-           "    made with a 2-D game engine";
+           "    built on a 2-D engine";
 }
 
 bool GameAbout::init() {
