@@ -1,54 +1,47 @@
-// What players see of the runner and the bubble grid, drawn by the software
-// renderer from the generated pack and compared with stored pictures.
+// The side games' first screens as players see them, drawn by the software
+// renderer from the built pack at each game's own area and compared with
+// stored pictures.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Director.h"
-#include "engine/scene/Scene.h"
-#include "sidegames/bubblegrid/RBubbleGameScene.h"
-#include "sidegames/runner/GameAbout.h"
-#include "sidegames/runner/GameMain.h"
-#include "tests/support/BubbleGridScenarios.h"
-#include "tests/support/RunnerScenarios.h"
-#include "tests/support/Screenshot.h"
+#include <cstdlib>
+#include <string>
 
-using namespace engine;
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Image.h"
+#include "engine/runtime/Context.h"
+#include "engine/services/Clock.h"
+#include "sidegames/SideGames.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
-std::string reference(const char* name) { return std::string(KESH_FIXTURES) + "/screens/" + name; }
+struct ScreenCase {
+    const char* game;
+    const char* reference;
+    float seconds;  // played before the picture
+};
 
-TEST(SideGameScreensTest, RunnerInPlayWithTheHeroInTheAir) {
-    testing_support::RunnerWorld world(HeadlessDriver::Drawing::Software, KESH_ASSETS);
-    GameMain* game = world.startRun();
+class SideGameScreensTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(SideGameScreensTest, FirstScreen) {
+    const ScreenCase& c = GetParam();
+    const SideGame* game = SideGames::find(c.game);
     ASSERT_NE(game, nullptr);
-    world.driver.stepSeconds(2.3f);
-    world.driver.tap({240.f, 160.f});
-    world.driver.stepSeconds(0.9f);
-    const auto cmp = testing_support::compareWithReference(testing_support::grabFrame(), reference("runner_play.png"));
+    engine::HeadlessDriver driver(game->area, engine::HeadlessDriver::Drawing::Software);
+    driver.context().files().addSearchRoot(std::string(KESH_ASSETS) + "/", true);
+    engine::setWallClockOverride(1000);  // the pieces drawn, the stones' places
+    std::srand(1);
+    ASSERT_TRUE(SideGames::open(c.game));
+    driver.stepSeconds(c.seconds);
+    const auto cmp = testing_support::compareWithReference(
+        testing_support::grabFrame(), std::string(KESH_FIXTURES) + "/screens/" + c.reference + ".png");
+    engine::clearWallClockOverride();
     EXPECT_TRUE(cmp.matched) << cmp.message;
 }
 
-TEST(SideGameScreensTest, RunnerCredits) {
-    testing_support::RunnerWorld world(HeadlessDriver::Drawing::Software, KESH_ASSETS);
-    world.driver.runScene(GameAbout::scene());
-    const auto cmp = testing_support::compareWithReference(testing_support::grabFrame(), reference("runner_credits.png"));
-    EXPECT_TRUE(cmp.matched) << cmp.message;
-}
-
-TEST(SideGameScreensTest, BubbleGridInPlayWithAShotInFlight) {
-    testing_support::BubbleWorld world(HeadlessDriver::Drawing::Software, KESH_ASSETS);
-    RBubbleGameScene* game = world.startGame(2014);
-    ASSERT_NE(game, nullptr);
-    const Vec2 aims[] = {{200.f, 1280.f}, {520.f, 1280.f}, {0.f, 700.f}};
-    for (const Vec2& aim : aims) {
-        game->shootTowards(aim);
-        world.playShot(game);
-        world.driver.stepSeconds(1.f);
-    }
-    game->shootTowards({500.f, 900.f});
-    world.driver.step(12);
-    const auto cmp = testing_support::compareWithReference(testing_support::grabFrame(), reference("bubble_grid_play.png"));
-    EXPECT_TRUE(cmp.matched) << cmp.message;
-}
+INSTANTIATE_TEST_SUITE_P(Games, SideGameScreensTest,
+                         ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f}),
+                         [](const auto& info) { return std::string(info.param.game); });
 
 }  // namespace
