@@ -16,9 +16,9 @@ void writeRunnerPictures(const std::string& root) {
         int w, h;
     };
     const Picture pictures[] = {
-        {"back_1.png", 960, 640}, {"back_2.png", 100, 120}, {"back_5.png", 960, 300}, {"road_1.png", 102, 230},
+        {"back_1.png", 960, 640}, {"back_2.png", 100, 200}, {"back_5.png", 960, 300}, {"road_1.png", 102, 230},
         {"road_2.png", 128, 230}, {"road_3.png", 128, 60},  {"road_4.png", 102, 60},  {"road_5.png", 128, 230},
-        {"enemy.png", 90, 150},   {"star.png", 73, 71},     {"shu.png", 260, 31},     {"score.png", 160, 40},
+        {"enemy.png", 110, 170},   {"star.png", 73, 71},     {"shu.png", 260, 31},     {"score.png", 160, 40},
         {"s_1.png", 170, 180},    {"s_2.png", 170, 180},    {"s_3.png", 170, 180},    {"s_4.png", 170, 180},
         {"s_5.png", 170, 180},    {"s_6.png", 170, 180},    {"s_hurt.png", 170, 180}, {"s_jump.png", 170, 180},
         {"gameover.png", 400, 120}, {"back.png", 160, 64},  {"MainMenu.png", 960, 640}, {"newGameA.png", 200, 60},
