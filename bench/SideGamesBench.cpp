@@ -33,6 +33,13 @@ double floorSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
 }
 
+// The generated pack; "" (and the benchmark skipped) when the build has none.
+std::string packOrSkip(benchmark::State& state) {
+    std::string pack = testing_support::GeneratedPack::root();
+    if (pack.empty()) state.SkipWithError("the build has not generated its content pack");
+    return pack;
+}
+
 void report(benchmark::State& state, double total, long frames) {
     const double perFrame = frames > 0 ? total / static_cast<double>(frames) : 0.0;
     state.counters["share_of_frame"] = perFrame / kFrame;
@@ -43,11 +50,8 @@ void report(benchmark::State& state, double total, long frames) {
 // A board filled to row 26 around a well, a piece falling down it; the
 // board is made again (untimed) before the well fills.
 void BM_BlocksFrameFullBoard(benchmark::State& state) {
-    const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) {
-        state.SkipWithError("the build has not generated its content pack");
-        return;
-    }
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
     engine::HeadlessDriver driver({320.f, 480.f});
     driver.context().files().addSearchRoot(pack, true);
@@ -95,11 +99,8 @@ void timeFrames(benchmark::State& state, engine::HeadlessDriver& driver, Keep ke
 
 // Both road backgrounds scrolling, all ten stars up and the hero in a jump.
 void BM_RunnerFrameFullRoad(benchmark::State& state) {
-    const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) {
-        state.SkipWithError("the build has not generated its content pack");
-        return;
-    }
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
     testing_support::RunnerWorld world(engine::HeadlessDriver::Drawing::None, pack);
     GameMain* game = world.startRun();
@@ -119,11 +120,8 @@ BENCHMARK(BM_RunnerFrameFullRoad);
 // All 11 rows full and a shot always in flight (a landing on the full board
 // finds no free cell, so the board stays full).
 void BM_BubbleGridFrameFullBoard(benchmark::State& state) {
-    const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) {
-        state.SkipWithError("the build has not generated its content pack");
-        return;
-    }
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
     testing_support::BubbleWorld world(engine::HeadlessDriver::Drawing::None, pack);
     RBubbleGameScene* game = world.startGame(2014);
