@@ -71,8 +71,14 @@ void TextureCache::removeUnusedTextures() {
     for (const std::string& key : m_textures.keys()) {
         if (m_textures.find(key)->referenceCount() == 1) m_textures.erase(key);
     }
+    for (const std::string& key : m_kept.keys()) {
+        if (m_kept.find(key)->referenceCount() == 1) m_kept.erase(key);
+    }
 }
 
-void TextureCache::removeAll() { m_textures.removeAll(); }
+void TextureCache::removeAll() {
+    m_textures.removeAll();
+    m_kept.removeAll();
+}
 
 }  // namespace engine
