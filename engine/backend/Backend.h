@@ -77,6 +77,9 @@ public:
     // that window backends can convert pixels.
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;
 
+    // Whether createTexture uses the pixels; a backend that draws nothing
+    // is given images that carry only their size.
+    virtual bool wantsPixels() const { return true; }
     virtual TextureHandle createTexture(const Image& image) = 0;
     virtual void destroyTexture(TextureHandle handle) = 0;
     // Nearest-neighbour (aliased) or linear sampling for one texture. Until
