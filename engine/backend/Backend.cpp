@@ -33,6 +33,10 @@ void Backend::setTextureAliased(TextureHandle, bool) {}
 
 bool Backend::readPixels(Image&) { return false; }
 
+bool Backend::beginPicture(int, int, const Transform2D&) { return false; }
+
+bool Backend::endPicture(Image&) { return false; }
+
 bool Backend::renderText(const std::string&, float size, const std::string& text, Image& out) {
     // No font renderer: a box of the usual proportions so layout still works.
     int w = static_cast<int>(std::ceil(size * 0.6f * static_cast<float>(text.size())));

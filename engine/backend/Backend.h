@@ -94,6 +94,15 @@ public:
     virtual void drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) = 0;
     virtual void endFrame() = 0;
 
+    // Off-screen pictures: between beginPicture and endPicture, drawing goes
+    // into a transparent picture of the given pixel size, mapped by
+    // designToPixels, instead of the frame. endPicture hands back its RGBA
+    // pixels as the blending left them (colour premultiplied by alpha).
+    // Called between frames. A backend without pictures answers false and
+    // draws (or records) as before; that is the default.
+    virtual bool beginPicture(int width, int height, const Transform2D& designToPixels);
+    virtual bool endPicture(Image& out);
+
     // The last finished frame as RGBA; false where the backend keeps no pixels.
     virtual bool readPixels(Image& out);
     // Window backends keep a copy of each finished frame only when asked

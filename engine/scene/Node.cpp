@@ -367,7 +367,7 @@ void Node::resume() { m_paused = false; }
 // --- drawing ----------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Transform2D& parentTransform) {
-    if (!m_visible) return;
+    if (!m_visible || m_drawnByImprint) return;
     sortChildrenIfNeeded();
     const Transform2D world = parentTransform * nodeToParentTransform();
     // Drawing runs no game code, so the child list holds still here.

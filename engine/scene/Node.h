@@ -199,6 +199,10 @@ public:
     // --- drawing ------------------------------------------------------------
     // Draws the subtree: children below z 0, this node, then the rest.
     virtual void visit(Renderer& renderer, const Transform2D& parentTransform);
+    // A picture made once from this node and its children (an imprint, see
+    // RenderTexture) shows them instead, so visit draws nothing here.
+    void setDrawnByImprint(bool on) { m_drawnByImprint = on; }
+    bool isDrawnByImprint() const { return m_drawnByImprint; }
     // Draws this node alone with the given world transform.
     virtual void draw(Renderer& renderer, const Transform2D& worldTransform);
 
@@ -235,6 +239,7 @@ private:
     mutable size_t m_removedChildren = 0;
     mutable size_t m_childIndex = 0;  // this node's slot in its parent's list
     bool m_childrenDirty = false;
+    bool m_drawnByImprint = false;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
