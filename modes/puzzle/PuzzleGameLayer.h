@@ -299,9 +299,10 @@ protected:
     // Places a ball on the aim line: sprite and logical position.
     void placeOnAim(Ball* ball, float distance);
     void rollDriverTick(const std::string& track);
-    // From chain index from on, moves each ball that overlaps the one
-    // before it to exactly one spacing ahead, until the first that does not.
-    void settleOverlaps(const std::string& track, int from);
+    // The room push of the track's pair [moving ball, ball ahead]: the
+    // group from the ball ahead moves until the moving ball's sprite is two
+    // spacings from it.
+    void makeRoomForInsertion(const std::string& track);
     bool rollInTrack(const std::string& track);
     void endRollIn();
     void rollOutTrack(const std::string& track, int step, engine::Sprite* exit);
@@ -416,13 +417,12 @@ protected:
     void holdScore(engine::Node* text, int points);
     // Adds the text's points when they are still pending.
     bool releaseScore(engine::Node* text);
-    // A stop / slow skill is pending on the track (its end is armed).
-    bool isStopPending(const std::string& track) const;
-    bool isSlowPending(const std::string& track) const;
     void armSkillEnd(const std::string& track, bool stop);
     // The end of a stop (stopEnded) or slow skill on the track: restarts its
-    // driver unless the other skill is still due there.
+    // driver, once a frame.
     void endSpeedSkill(const std::string& track, bool stopEnded);
+    // Frame in which a skill's end last restarted each track's driver.
+    std::map<std::string, uint64_t> m_skillEndFrames;
     void placeMapStar(int k);
     void updateFastFeed();
     struct PendingScore {

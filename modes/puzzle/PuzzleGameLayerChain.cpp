@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
@@ -248,46 +249,32 @@ void PuzzleGameLayer::pushBallFromPath(const std::string& track, int index, int 
     }
 }
 
-void PuzzleGameLayer::settleOverlaps(const std::string& track, int from) {
-    BallArray* chain = chainOf(track);
-    Path* path = trackOf(track);
-    if (!chain || !path) return;
-    for (int k = from + 1; k < chain->count(); ++k) {
-        Ball* previous = chain->at(k - 1);
-        Ball* ball = chain->at(k);
-        const int target = previous->pathIndex + m_ballSpacing;
-        if (ball->pathIndex >= target) break;
-        PathPoint* point = path->get(target);
-        if (!point) break;
-        ball->setPathPosition(point->position, target);
-        ball->setRotation(point->angle);
-    }
+void PuzzleGameLayer::cheackPushCollisionPath(float) {
+    for (const std::string& track : keysOf(m_pushPairs)) makeRoomForInsertion(track);
 }
 
-void PuzzleGameLayer::cheackPushCollisionPath(float) {
+void PuzzleGameLayer::makeRoomForInsertion(const std::string& track) {
     const float room = 2.f * static_cast<float>(m_ballSpacing);
-    for (const std::string& track : keysOf(m_pushPairs)) {
-        engine::Ptr<BallArray> pair = m_pushPairs[track];
-        if (!pair || pair->count() != 2) continue;
-        Ball* moving = pair->at(0);
-        Ball* ahead = pair->at(1);
-        Path* path = trackOf(track);
-        BallArray* chain = chainOf(track);
-        if (!path || !chain) continue;
-        const int length = path->points->count();
-        // The moving ball's sprite against the logical places ahead of A.
-        const engine::Vec2 from = moving->getPosition();
-        int h = 0;
-        if (from.distance(engine::Vec2(ahead->mX, ahead->mY)) < room) {
-            for (h = 1;; ++h) {
-                const int index = ahead->pathIndex + h;
-                if (index < 1 || index > length - 1) break;
-                if (from.distance(path->get(index)->position) >= room) break;
-            }
+    engine::Ptr<BallArray> pair = m_pushPairs[track];
+    if (!pair || pair->count() != 2) return;
+    Ball* moving = pair->at(0);
+    Ball* ahead = pair->at(1);
+    Path* path = trackOf(track);
+    BallArray* chain = chainOf(track);
+    if (!path || !chain) return;
+    const int length = path->points->count();
+    // The moving ball's sprite against the logical places ahead of A.
+    const engine::Vec2 from = moving->getPosition();
+    int h = 0;
+    if (from.distance(engine::Vec2(ahead->mX, ahead->mY)) < room) {
+        for (h = 1;; ++h) {
+            const int index = ahead->pathIndex + h;
+            if (index < 1 || index > length - 1) break;
+            if (from.distance(path->get(index)->position) >= room) break;
         }
-        const int i = chain->indexOf(ahead);
-        if (i > 0) pushBallFromPath(track, i, h);
     }
+    const int i = chain->indexOf(ahead);
+    if (i > 0) pushBallFromPath(track, i, h);
 }
 
 // ---- gap closing and recoil -----------------------------------------------------------
@@ -466,12 +453,16 @@ void PuzzleGameLayer::recoverPathTwoSpeed(float) {
     m_isSlowSkill = false;
 }
 
-void PuzzleGameLayer::endSpeedSkill(const std::string& track, bool stopEnded) {
-    // A stop and a slow on one track are armed to end in the same frame:
-    // the second end starts the driver, so it gets one immediate tick, not
-    // two. While a stop is still due the track stays held.
-    const bool otherPending = stopEnded ? isSlowPending(track) : isStopPending(track);
-    if (!otherPending) startSagaRollDriver(track);
+void PuzzleGameLayer::endSpeedSkill(const std::string& track, bool) {
+    // A stop and a slow armed together end in the same frame: the first end
+    // restarts the driver, the second finds it restarted in this frame and
+    // leaves it, so the track gets one immediate tick, not two.
+    engine::Director* director = engine::Director::instance();
+    const uint64_t frame = director ? director->getFrameCount() : 0;
+    auto restarted = m_skillEndFrames.find(track);
+    if (director && restarted != m_skillEndFrames.end() && restarted->second == frame) return;
+    m_skillEndFrames[track] = frame;
+    startSagaRollDriver(track);
 }
 
 // ---- roll-out and the exit hole ------------------------------------------------------

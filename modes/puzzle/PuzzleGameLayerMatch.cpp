@@ -284,16 +284,6 @@ bool PuzzleGameLayer::hasColorBall(BallArray* run) { return runHasSkill(run, SKI
 
 // ---- skills ------------------------------------------------------------------------------
 
-bool PuzzleGameLayer::isStopPending(const std::string& track) const {
-    return track == PATH_ONE ? isScheduled(&PuzzleGameLayer::restorePathOneSpeed)
-                             : isScheduled(&PuzzleGameLayer::restorePathTwoSpeed);
-}
-
-bool PuzzleGameLayer::isSlowPending(const std::string& track) const {
-    return track == PATH_ONE ? isScheduled(&PuzzleGameLayer::recoverPathOneSpeed)
-                             : isScheduled(&PuzzleGameLayer::recoverPathTwoSpeed);
-}
-
 void PuzzleGameLayer::armSkillEnd(const std::string& track, bool stop) {
     if (track == PATH_ONE) {
         if (stop) {
@@ -311,13 +301,8 @@ void PuzzleGameLayer::armSkillEnd(const std::string& track, bool stop) {
 void PuzzleGameLayer::stopSkill(const std::string& track) {
     if (m_isCleared) return;
     m_isStopSkill = true;
-    // A stop and a slow on one track end together, so neither end restarts
-    // the driver under the other.
-    const bool slowed = isSlowPending(track);
-    if (track == PATH_ONE) m_isFastFeed = false;
     stopSagaRollDriver(track);
     armSkillEnd(track, true);
-    if (slowed) armSkillEnd(track, false);
     stopAllBallActions(track);
 }
 
@@ -325,11 +310,8 @@ void PuzzleGameLayer::slowSkill(const std::string& track) {
     if (m_isCleared) return;
     AudioManager::playPropStop();
     m_isSlowSkill = true;
-    if (track == PATH_ONE) m_isFastFeed = false;
-    if (isStopPending(track)) {
-        // The track stays stopped; both skills end together.
-        armSkillEnd(track, true);
-    } else if (trackOf(track)) {
+    // The slow pace takes over whatever drove the track, a stop included.
+    if (trackOf(track)) {
         const int speed = track == PATH_ONE ? m_speedOne : m_speedTwo;
         scheduleRollDriver(track, static_cast<float>(2 * speed) / 1000.f, true);
     }

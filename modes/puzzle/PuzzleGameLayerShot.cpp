@@ -540,7 +540,12 @@ void PuzzleGameLayer::motionFinished(engine::Node* node) {
 
     // Only this ball's room-making ends here; a later insertion on the track
     // keeps its own.
-    if (engine::Ptr<BallArray>& pair = m_pushPairs[track]; pair && pair->first() == ball.get()) pair->removeAll();
+    if (engine::Ptr<BallArray>& pair = m_pushPairs[track]; pair && pair->first() == ball.get()) {
+        // This frame's room push ran before the move's last step: it runs
+        // once more from where the ball has now arrived.
+        makeRoomForInsertion(track);
+        pair->removeAll();
+    }
     if (Path* path = trackOf(track); path && path->get(e)) {
         ball->setPathPosition(path->get(e)->position, e);
         ball->setRotation(path->get(e)->angle);
@@ -548,11 +553,6 @@ void PuzzleGameLayer::motionFinished(engine::Node* node) {
         ball->pathIndex = e;
     }
     chain->insertAt(ball.get(), b);
-    // The room-making push used the moving sprite's place of the frame
-    // before, and the chain moved on meanwhile: neighbours that now overlap
-    // the landed ball stand off to one spacing at once.
-    if (b > 0) settleOverlaps(track, b - 1);
-    settleOverlaps(track, b);
 
     if (b == 0) {
         addToBallAttracted(track, ball.get());

@@ -147,12 +147,9 @@ void PuzzleGameLayer::placeMapStar(int k) {
 void PuzzleGameLayer::updateFastFeed() {
     BallArray* chain = chainOf(PATH_ONE);
     const int n = chain ? chain->count() : 0;
-    // A stop or slow skill on the track keeps the driver until it ends;
-    // the feed comes on after it.
-    const bool held = isStopPending(PATH_ONE) || isSlowPending(PATH_ONE);
-    const bool reschedule = !(m_isCleared && m_isFailed) && !held;
+    const bool reschedule = !(m_isCleared && m_isFailed);
     if (n <= kFastFeedOn && !m_isFastFeed && !m_isRollIn && !m_isFailed && !m_isCleared && !m_isExitClosed &&
-        !m_isStopSkill && !held && m_score < m_levelScore) {
+        !m_isStopSkill && m_score < m_levelScore) {
         m_isFastFeed = true;
         if (reschedule) scheduleRollDriver(PATH_ONE, kFastFeedInterval, true);
     } else if (m_isFastFeed && (n >= kFastFeedOff || m_score >= m_levelScore)) {
