@@ -136,9 +136,14 @@ std::string DataReadUtil::readDataForPath(const std::string& path, int type) {
 std::string DataReadUtil::readData(const std::string& path, const std::vector<uint8_t>& data, int type) {
     const std::string buffer = decrypt(path, data, type);
 
+    // The archive starts after the seed text. Handing minizip only its own
+    // bytes keeps every offset counting from the archive's start, which
+    // Zip64 records need (minizip allows for leading bytes only in the
+    // classic records). minizip never finds an end record at position 0,
+    // so an archive that is nothing but that record is opened with the seed
+    // text still in front.
+    const std::size_t seedLength = replaceNonDigits(path).size();
     MemoryReader reader;
-    reader.data = reinterpret_cast<const uint8_t*>(buffer.data());
-    reader.size = buffer.size();
     zlib_filefunc64_def io;
     io.zopen64_file = memOpen;
     io.zread_file = memRead;
@@ -148,8 +153,14 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
     io.zclose_file = memClose;
     io.zerror_file = memError;
     io.opaque = &reader;
-
-    unzFile zip = unzOpen2_64("memory", &io);
+    unzFile zip = nullptr;
+    for (std::size_t skip : {seedLength, std::size_t{0}}) {
+        reader.data = reinterpret_cast<const uint8_t*>(buffer.data()) + skip;
+        reader.size = buffer.size() - skip;
+        reader.pos = 0;
+        zip = unzOpen2_64("memory", &io);
+        if (zip) break;
+    }
     if (!zip) return fail("Cannot open zip file");
 
     unz_global_info64 global;
@@ -176,7 +187,9 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
             return fail("Cannot open current file in zip");
         }
         int got = 0;
+        ZPOS64_T entryBytes = 0;
         while ((got = unzReadCurrentFile(zip, chunk, sizeof(chunk))) > 0) {
+            entryBytes += static_cast<ZPOS64_T>(got);
             if (text.size() + static_cast<std::size_t>(got) > MAX_TEXT) {
                 unzCloseCurrentFile(zip);
                 unzClose(zip);
@@ -185,8 +198,10 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
             text.append(chunk, static_cast<std::size_t>(got));
         }
         // A broken entry is a broken file: half a document is no document.
+        // minizip tests the checksum only when the recorded size was read
+        // to the end, so a wrong size must fail here.
         int closed = unzCloseCurrentFile(zip);
-        if (got < 0 || closed != UNZ_OK) {
+        if (got < 0 || closed != UNZ_OK || entryBytes != info.uncompressed_size) {
             unzClose(zip);
             return fail("Cannot read file in zip");
         }
