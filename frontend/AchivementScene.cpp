@@ -37,11 +37,11 @@ std::string valueOfRow(int row) {
     AchivementManager* records = AchivementManager::sharedAchivementManager();
     switch (row) {
         case 5: return ScreenParts::format("%d", records->getAllStar(GAME_MODE_PUZZLE));
-        case 4: return ScreenParts::format("%d", records->getAllScore(GAME_MODE_PUZZLE));
+        case 4: return ScreenParts::format("%u", static_cast<unsigned>(records->getAllScore(GAME_MODE_PUZZLE)));
         case 3: return ScreenParts::format("%d", GameConfig::getArcadeBestLevel());
         case 2: return ScreenParts::format("%u", GameConfig::getArcadeBestScore());
-        case 1: return ScreenParts::format("%d", GameConfig::getShootBubbleCount());
-        case 0: return ScreenParts::format("%d", GameConfig::getClearBubbleCount());
+        case 1: return ScreenParts::format("%u", static_cast<unsigned>(GameConfig::getShootBubbleCount()));
+        case 0: return ScreenParts::format("%u", static_cast<unsigned>(GameConfig::getClearBubbleCount()));
         case -1: return ScreenParts::format("%umin", static_cast<unsigned>(GameConfig::getPlayGameTime()) / 60u);
         case -2: return ScreenParts::format("%d", GameConfig::getBestCombCount());
         case -3: return ScreenParts::format("%d", GameConfig::getBestLinkCount());

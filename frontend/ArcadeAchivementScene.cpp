@@ -102,7 +102,9 @@ void ArcadeAchivementScene::initRightLabel() {
         engine::LabelBMFont* level =
             ScreenParts::label("Level-" + U::parseInt(record->level), AssetsHelper::FONT_COMB, m_pageLayer);
         level->setPosition(pageX + 280.f, y);
-        engine::LabelBMFont* score = ScreenParts::label(U::parseInt(record->score), AssetsHelper::FONT_COMB, m_pageLayer);
+        // Scores are unsigned points kept in the record's int.
+        const std::string points = ScreenParts::format("%u", static_cast<unsigned>(record->score));
+        engine::LabelBMFont* score = ScreenParts::label(points, AssetsHelper::FONT_COMB, m_pageLayer);
         score->setPosition(pageX + 470.f, y);
         if (i < 3) {
             rank->setVisible(false);

@@ -29,10 +29,12 @@
 #include "frontend/LoadingScene.h"
 #include "frontend/ScreenParts.h"
 #include "frontend/WorldSelectScene.h"
+#include "sidegames/SideGames.h"
 
 namespace {
 
 const float kLeaveTime = 0.5f;
+const int kPendingActionTag = 0x6d656e75;  // the wait before the chosen screen opens
 const int kBigButtonGap = 20;
 const int kSideGameGap = 25;
 
@@ -197,8 +199,8 @@ void MenuScene::onExit() {
 
 void MenuScene::menuTouchCallback(engine::Object* sender) {
     if (m_exitDialogShown) return;
-    // The first choice stands: the menu is on its way out.
-    if (m_leaving) return;
+    // A later tap while the menu leaves replaces the pending choice: the
+    // slides restart and only the last tapped item's action runs.
     auto* tapped = dynamic_cast<engine::Node*>(sender);
     if (!tapped || !m_mainMenu) return;
     m_leaving = true;
@@ -249,8 +251,11 @@ void MenuScene::menuTouchCallback(engine::Object* sender) {
     // The continue item carries the wait; without it the layer does.
     engine::Node* carrier = m_mainMenu->getChildByTag(TAG_CONTINUE);
     if (!carrier) carrier = this;
-    carrier->runAction(
-        engine::Sequence::create(engine::FadeOut::create(kLeaveTime), engine::CallFunc::create(this, action)));
+    carrier->stopActionByTag(kPendingActionTag);
+    engine::Action* pending =
+        engine::Sequence::create(engine::FadeOut::create(kLeaveTime), engine::CallFunc::create(this, action));
+    pending->setTag(kPendingActionTag);
+    carrier->runAction(pending);
 }
 
 void MenuScene::menuContinueCallback() {
@@ -292,12 +297,12 @@ void MenuScene::menuAchivementCallback() { replaceScene(AchivementScene::scene()
 
 void MenuScene::menuHelpCallback() { replaceScene(HelpScene::scene()); }
 
-// The side games fill these in when they join the game.
-void MenuScene::menuRBubbleCallback() { engine::log("[MenuScene] the bubble grid game is not in the game yet"); }
-void MenuScene::menuRtovelCallback() { engine::log("[MenuScene] the runner game is not in the game yet"); }
-void MenuScene::menuRChessCallback() { engine::log("[MenuScene] the chess game is not in the game yet"); }
-void MenuScene::menuRDizhuCallback() { engine::log("[MenuScene] the card game is not in the game yet"); }
-void MenuScene::menuRVornCallback() { engine::log("[MenuScene] the falling-blocks game is not in the game yet"); }
+// The side games open through their one table; a game not in yet logs.
+void MenuScene::menuRBubbleCallback() { SideGames::open("bubbles"); }
+void MenuScene::menuRtovelCallback() { SideGames::open("runner"); }
+void MenuScene::menuRChessCallback() { SideGames::open("chess"); }
+void MenuScene::menuRDizhuCallback() { SideGames::open("cards"); }
+void MenuScene::menuRVornCallback() { SideGames::open("blocks"); }
 void MenuScene::menuTDefCallback() {}
 
 void MenuScene::menuMusicCallback(engine::Object*) {

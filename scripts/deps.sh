@@ -9,7 +9,7 @@ packages=(
   rapidjson-dev libjsoncpp-dev libminizip-dev zlib1g-dev libtinyxml2-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libwebp-dev
   xvfb xauth
-  libcairo2-dev libfreetype-dev fonts-dejavu-core libsndfile1-dev
+  libcairo2-dev libfreetype-dev fonts-dejavu-core libsndfile1-dev libjpeg-dev fonts-wqy-microhei
 )
 
 missing=()
@@ -17,13 +17,41 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# Runs apt-get, waiting while another install holds the package manager's
+# lock (up to KESH_LOCK_WAIT seconds, five minutes by default) instead of
+# failing at once.
+apt_waiting() {
+  local deadline=$((SECONDS + ${KESH_LOCK_WAIT:-300})) said=0 log status
+  log="$(mktemp)"
+  while true; do
+    status=0
+    "$@" 2>"$log" || status=$?
+    if [ "$status" -eq 0 ]; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 0
+    fi
+    if grep -qiE "could not get lock|unable to acquire|another process" "$log" && [ "$SECONDS" -lt "$deadline" ]; then
+      if [ "$said" -eq 0 ]; then
+        echo "deps: another install holds the package manager's lock; waiting up to ${KESH_LOCK_WAIT:-300} s"
+        said=1
+      fi
+      sleep "${KESH_LOCK_POLL:-5}"
+      continue
+    fi
+    cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+  done
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "deps: installing ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo_cmd apt-get update -qq
-  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_waiting $sudo_cmd apt-get update -qq
+  apt_waiting $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "deps: all packages present"
 fi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/runtime/View.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/SettingsStore.h"
+#include "sidegames/SideGames.h"
 
 using namespace engine;
 
@@ -27,6 +29,7 @@ constexpr float kDesignWidth = 640.f;
 constexpr float kDesignHeight = 1136.f;
 // A long stall (or a return from the background) counts as this much time.
 constexpr double kMaxFrameTime = 0.25;
+constexpr const char* kNoDisplay = "no display available; run with --headless";
 
 bool parseCount(const char* text, long& out) {
     errno = 0;
@@ -37,17 +40,13 @@ bool parseCount(const char* text, long& out) {
     return true;
 }
 
-// Most of the screen's height at the design aspect.
-Size firstWindowSize() {
+// Most of the usable screen at the design aspect, or a fixed size when the
+// screen cannot be asked.
+Size firstWindowSize(const Size& area) {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDesignWidth * 0.75f, kDesignHeight * 0.75f};
-    float h = static_cast<float>(usable.h) * 0.9f;
-    float w = h * kDesignWidth / kDesignHeight;
-    if (w > usable.w * 0.9f) {
-        w = static_cast<float>(usable.w) * 0.9f;
-        h = w * kDesignHeight / kDesignWidth;
-    }
-    return {std::floor(w), std::floor(h)};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return DesktopHost::windowSizeFor(area, {kDesignWidth, kDesignHeight});
+    return DesktopHost::windowSizeFor(area, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
 }
 
 // The assets folder: the option, else "assets" beside the program.
@@ -56,6 +55,34 @@ std::string defaultAssets(const char* argv0) {
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) return (exe.parent_path() / "assets").string();
     return std::filesystem::path(argv0 ? argv0 : ".").parent_path().append("assets").string();
+}
+
+// What a content pack must hold for the first screens to show; a folder
+// without these is not a pack (or a half-built one).
+const char* const kPackFiles[] = {"images/splash.plist", "images/menu.plist", "fonts/text_en.plist",
+                                  "level/pc.dqv"};
+
+// Empty when dir holds a usable pack, else what is wrong with it.
+std::string packProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return "the assets folder " + dir + " does not exist";
+    if (!fs::is_directory(dir, ec)) return "the assets folder " + dir + " is not a folder";
+    for (const char* name : kPackFiles) {
+        if (!fs::is_regular_file(fs::path(dir) / name, ec))
+            return "the assets folder " + dir + " holds no content pack (" + name + " is missing)";
+    }
+    return {};
+}
+
+// Without any display named in the environment there is nothing to open;
+// saying so before SDL looks for one keeps its own warnings out of the way.
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 // SDL falls back to drivers that show nothing when no display is reachable;
@@ -75,7 +102,18 @@ bool hasDisplay() {
 }  // namespace
 
 const char* DesktopHost::usage() {
-    return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n";
+    return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n"
+           "            [--side-game blocks|chess|runner|bubbles|cards]\n";
+}
+
+Size DesktopHost::windowSizeFor(const Size& area, const Size& usable) {
+    float h = usable.height * 0.9f;
+    float w = h * area.width / area.height;
+    if (w > usable.width * 0.9f) {
+        w = usable.width * 0.9f;
+        h = w * area.height / area.width;
+    }
+    return {std::floor(w), std::floor(h)};
 }
 
 bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& error) {
@@ -106,6 +144,12 @@ bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& er
             if (!value(out.dataDir)) return false;
         } else if (a == "--assets") {
             if (!value(out.assetsDir)) return false;
+        } else if (a == "--side-game") {
+            if (!value(out.sideGame)) return false;
+            if (!SideGames::find(out.sideGame)) {
+                error = "unknown side game " + out.sideGame + " (one of: " + SideGames::names() + ")";
+                return false;
+            }
         } else {
             error = "unknown option " + a;
             return false;
@@ -115,17 +159,28 @@ bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& er
     return true;
 }
 
+std::string DesktopHost::startProblem(const HostOptions& o) {
+    if (!o.assetsDir.empty()) {
+        const std::string problem = packProblem(o.assetsDir);
+        if (!problem.empty()) return problem;
+    }
+    if (!o.headless && !displayNamed()) return kNoDisplay;
+    return {};
+}
+
 int DesktopHost::run(Application& app, const HostOptions& o) {
     BackendKind kind = BackendKind::Window;
-    Size size{kDesignWidth, kDesignHeight};
+    const SideGame* sideGame = o.sideGame.empty() ? nullptr : SideGames::find(o.sideGame);
+    const Size area = sideGame ? sideGame->area : Size{kDesignWidth, kDesignHeight};
+    Size size = area;
     if (o.headless) {
         kind = o.screenshot.empty() ? BackendKind::Headless : BackendKind::Software;
     } else {
         if (!hasDisplay()) {
-            std::fprintf(stderr, "kesh: no display available; run with --headless\n");
+            std::fprintf(stderr, "kesh: %s\n", kNoDisplay);
             return 1;
         }
-        size = firstWindowSize();
+        size = firstWindowSize(area);
     }
 
     Context::install(std::make_unique<Context>(makeBackend(kind, size)));
@@ -147,6 +202,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
         view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ShowAll);
         director.setView(view);
     }
+    if (sideGame) SideGames::open(sideGame->name);
 
     const bool fixedStep = o.headless;
     const Uint64 frequency = SDL_GetPerformanceFrequency();

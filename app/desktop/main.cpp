@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
         std::fputs(DesktopHost::usage(), stdout);
         return 0;
     }
+    const std::string problem = DesktopHost::startProblem(options);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "kesh: %s\n", problem.c_str());
+        return 1;
+    }
     DesktopActivity::registerMethods();
     NativeStartUp::start(nullptr);
     DesktopHost host;

@@ -1,5 +1,6 @@
 #include "engine/backend/Backend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resources/Image.h"
@@ -33,13 +34,24 @@ void Backend::setTextureAliased(TextureHandle, bool) {}
 
 bool Backend::readPixels(Image&) { return false; }
 
-bool Backend::renderText(const std::string&, float size, const std::string& text, Image& out) {
+bool Backend::renderText(const std::string& fontPath, float size, const std::string& text, Image& out) {
     // No font renderer: a box of the usual proportions so layout still works.
-    int w = static_cast<int>(std::ceil(size * 0.6f * static_cast<float>(text.size())));
-    int h = static_cast<int>(std::ceil(size * 1.2f));
+    size_t longest = 0, lines = 1, run = 0;
+    for (char ch : text) {
+        if (ch == '\n') {
+            ++lines;
+            run = 0;
+        } else {
+            longest = std::max(longest, ++run);
+        }
+    }
+    int w = static_cast<int>(std::ceil(size * 0.6f * static_cast<float>(longest)));
+    int h = static_cast<int>(textLineHeight(fontPath, size)) * static_cast<int>(lines);
     out = Image(w > 0 ? w : 1, h > 0 ? h : 1, false);
     return true;
 }
+
+float Backend::textLineHeight(const std::string&, float size) { return std::ceil(size * 1.2f); }
 
 std::unique_ptr<AudioEngine> Backend::createAudio() { return std::make_unique<NullAudioEngine>(); }
 

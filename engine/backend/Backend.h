@@ -97,8 +97,12 @@ public:
     // (screenshots); off-screen ones always can.
     virtual void keepLastFrame(bool on) {}
     // Renders a line of text with a TTF font (path) at a pixel size. A backend
-    // without fonts answers with an image of the estimated size and no pixels.
+    // without fonts answers with an image of the estimated size and no pixels
+    // (0.6 × size per character of the longest line, 1.2 × size per line).
     virtual bool renderText(const std::string& fontPath, float size, const std::string& text, Image& out);
+    // The distance from one line's top to the next one's in pixels; a backend
+    // without fonts answers with the estimate's line height.
+    virtual float textLineHeight(const std::string& fontPath, float size);
     // The audio engine that fits this backend (the null one by default).
     virtual std::unique_ptr<AudioEngine> createAudio();
 

@@ -1,7 +1,12 @@
 #pragma once
-// A line of text in a TrueType font, drawn from a texture that the backend
-// renders whenever the text, font or size changes. The text is rendered
-// white and tinted with the label's displayed colour and opacity.
+// Text in a TrueType font, drawn from a texture that the backend renders
+// whenever the text, font or size changes. The text is rendered white and
+// tinted with the label's displayed colour and opacity.
+//
+// A text with line breaks ('\n') is rendered line by line and stacked at the
+// font's line height, each line aligned in the block of lines by the
+// horizontal alignment; an empty line keeps its place. A text without a
+// break is rendered as one piece.
 //
 // The content size is the rendered text's size, or the dimensions where
 // they are given (a width or height of 0 follows the text); the text sits
@@ -16,6 +21,7 @@
 // measures its dimensions (or zero) and draws nothing. Either problem is
 // logged once per label, not on every change of text.
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/base/Ptr.h"
@@ -61,8 +67,12 @@ public:
 
     // The rendered text; null for "" or when rendering failed.
     Texture* getTexture() const { return m_texture.get(); }
-    // Size of the rendered text alone.
+    // Size of the rendered text alone (all its lines).
     const Size& getTextSize() const { return m_textSize; }
+    // Lines of the text (0 for ""), and the place of line i (0 = top) in the
+    // label's own space: its slot of one line height, as wide as the line.
+    int getLineCount() const { return static_cast<int>(m_lines.size()); }
+    Rect getLineRect(int i) const;
 
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     BlendFunc getBlendFunc() const { return m_blend; }
@@ -74,7 +84,10 @@ private:
                   const Size& dimensions, HAlign hAlign, VAlign vAlign);
     void resolveFont();
     void render();
+    void renderLines(Backend& backend);
     void updateContentSize();
+    // Where the block of lines starts (bottom-left) inside the content box.
+    Vec2 textOrigin() const;
 
     std::string m_text;
     std::string m_fontName;
@@ -86,6 +99,7 @@ private:
     VAlign m_vAlign = VAlign::Top;
     Ptr<Texture> m_texture;
     Size m_textSize;
+    std::vector<Rect> m_lines;  // in the block of lines, y up from its bottom
     BlendFunc m_blend = BlendFunc::ALPHA;
     bool m_reported = false;  // one log line per label for a missing font or a failed render
 };

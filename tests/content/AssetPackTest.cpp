@@ -46,7 +46,7 @@ struct Manifest {
     std::vector<std::pair<std::string, std::string>> frames;  // scene, frame
     std::vector<std::pair<std::string, std::string>> batch;   // sheet, frame
     std::vector<std::pair<std::string, std::string>> images;  // path, "WxH"
-    std::vector<std::string> fonts, sounds, effects, texts;
+    std::vector<std::string> fonts, sounds, effects, texts, ttfs;
     std::vector<std::string> errors;
 
     static Manifest read() {
@@ -82,6 +82,11 @@ struct Manifest {
                 m.effects.push_back(rest[0]);
             } else if (kind == "text" && need(1)) {
                 m.texts.push_back(rest[0]);
+            } else if (kind == "ttf" && !rest.empty()) {
+                // The rest of the line: TrueType file names may hold spaces.
+                std::string path = rest[0];
+                for (size_t i = 1; i < rest.size(); ++i) path += " " + rest[i];
+                m.ttfs.push_back(path);
             } else if (kind != "scene" && kind != "frame" && kind != "batch" && kind != "image") {
                 m.errors.push_back("line " + std::to_string(number) + ": unknown kind " + kind);
             }
@@ -294,11 +299,18 @@ TEST_F(AssetPackTest, FontsCoverPrintableAsciiInsideTheirPage) {
     }
 }
 
-TEST_F(AssetPackTest, SoundsAreOggVorbisOrMp3) {
+TEST_F(AssetPackTest, SoundsAreOggVorbisMp3OrWav) {
+    const auto endsWith = [](const std::string& path, const char* ext) {
+        const size_t n = std::char_traits<char>::length(ext);
+        return path.size() > n && path.compare(path.size() - n, n, ext) == 0;
+    };
     for (const std::string& path : manifest.sounds) {
         const std::string bytes = readText(kAssets + path);
         ASSERT_GT(bytes.size(), 1000u) << path;
-        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) {
+        if (endsWith(path, ".wav")) {
+            EXPECT_EQ(bytes.compare(0, 4, "RIFF"), 0) << path;
+            EXPECT_EQ(bytes.compare(8, 4, "WAVE"), 0) << path;
+        } else if (endsWith(path, ".ogg")) {
             EXPECT_EQ(bytes.compare(0, 4, "OggS"), 0) << path;
             EXPECT_NE(bytes.find("\x01vorbis"), std::string::npos) << path;
         } else {
@@ -321,6 +333,15 @@ TEST_F(AssetPackTest, EffectsDescribeParticlesWithTheirTexture) {
         ParticleSystem* system = ParticleSystem::create(path);
         ASSERT_NE(system, nullptr);
         EXPECT_NE(system->getTexture(), nullptr);
+    }
+}
+
+TEST_F(AssetPackTest, TrueTypeFontsAreShipped) {
+    ASSERT_FALSE(manifest.ttfs.empty());
+    for (const std::string& path : manifest.ttfs) {
+        const std::string bytes = readText(kAssets + path);
+        ASSERT_GT(bytes.size(), 100000u) << path;
+        EXPECT_EQ(bytes.compare(0, 4, std::string("\0\1\0\0", 4)), 0) << path << " is no TrueType file";
     }
 }
 

@@ -162,6 +162,70 @@ TEST_F(LabelsTest, TtfTextSitsInItsBoxByAlignment) {
     }
 }
 
+TEST_F(LabelsTest, TtfLinesStackAtTheLineHeightInsideTheBox) {
+    using H = LabelTTF::HAlign;
+    using V = LabelTTF::VAlign;
+    // Headless: 12 units per character, 24 per line at size 20.
+    struct Case {
+        const char* text;
+        Size box;
+        H h;
+        V v;
+        Size content;
+        std::vector<Rect> lines;  // top line first, in the label's space
+    };
+    const Case cases[] = {
+        {"abcd", {200.f, 100.f}, H::Left, V::Top, {200.f, 100.f}, {{0.f, 76.f, 48.f, 24.f}}},
+        {"ab\nabcd", {200.f, 100.f}, H::Center, V::Center, {200.f, 100.f},
+         {{88.f, 50.f, 24.f, 24.f}, {76.f, 26.f, 48.f, 24.f}}},
+        {"ab\n\nc", {200.f, 100.f}, H::Right, V::Bottom, {200.f, 100.f},
+         {{176.f, 48.f, 24.f, 24.f}, {200.f, 24.f, 0.f, 24.f}, {188.f, 0.f, 12.f, 24.f}}},
+        {"abc\n", {200.f, 100.f}, H::Left, V::Top, {200.f, 100.f},
+         {{0.f, 76.f, 36.f, 24.f}, {0.f, 52.f, 0.f, 24.f}}},
+        {"ab\nabcd", Size::ZERO, H::Right, V::Top, {48.f, 48.f}, {{24.f, 24.f, 24.f, 24.f}, {0.f, 0.f, 48.f, 24.f}}},
+        {"", {200.f, 100.f}, H::Left, V::Top, {200.f, 100.f}, {}},
+    };
+    for (const Case& c : cases) {
+        LabelTTF* label = LabelTTF::create(c.text, "face.ttf", 20.f, c.box, c.h, c.v);
+        label->setAnchorPoint({0.f, 0.f});
+        EXPECT_EQ(label->getContentSize(), c.content) << c.text;
+        ASSERT_EQ(label->getLineCount(), static_cast<int>(c.lines.size())) << c.text;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(label->getLineRect(static_cast<int>(i)), c.lines[i]) << c.text << " line " << i;
+        // The whole block is one quad, placed where its lines are.
+        const auto draws = draw_capture::capture(label);
+        if (c.lines.empty()) {
+            EXPECT_TRUE(draws.empty());
+            continue;
+        }
+        ASSERT_EQ(draws.size(), 1u) << c.text;
+        const Rect last = c.lines.back();
+        EXPECT_EQ(minCorner(draws[0].vertices).y, last.origin.y) << c.text;
+    }
+
+    // A new alignment re-aligns the lines with each other.
+    LabelTTF* label = LabelTTF::create("ab\nabcd", "face.ttf", 20.f);
+    label->setHorizontalAlignment(H::Center);
+    EXPECT_EQ(label->getLineRect(0), Rect(12.f, 24.f, 24.f, 24.f));
+    EXPECT_EQ(label->getLineRect(1), Rect(0.f, 0.f, 48.f, 24.f));
+}
+
+TEST_F(LabelsTest, HeadlessTextEstimateCountsLinesAndTheLongestLine) {
+    struct Case {
+        const char* text;
+        int width, height;
+    };
+    const Case cases[] = {{"abcd", 48, 24}, {"ab\nabcd\nc", 48, 72}, {"abc\n", 36, 48}, {"\n", 1, 48}};
+    for (const Case& c : cases) {
+        Image out;
+        ASSERT_TRUE(backend().renderText("", 20.f, c.text, out));
+        EXPECT_EQ(out.width(), c.width) << c.text;
+        EXPECT_EQ(out.height(), c.height) << c.text;
+        EXPECT_FALSE(out.hasPixels());
+    }
+    EXPECT_EQ(backend().textLineHeight("", 20.f), 24.f);
+}
+
 TEST_F(LabelsTest, MissingTtfFontFallsBackAndLogsOncePerLabel) {
     LabelTTF* label = LabelTTF::createWithSystemFont("Go", "Arial", 20.f);
     ASSERT_NE(label, nullptr);

@@ -11,6 +11,8 @@
 #include "engine/resources/Texture.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/View.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
@@ -150,6 +152,28 @@ TEST(ScreenshotTest, EveryDrawableKind) {
     driver.step(59);  // the particles have a second of life
     const auto cmp = testing_support::compareWithReference(testing_support::grabFrame(),
                                                            std::string(KESH_FIXTURES) + "/screens/every_drawable.png");
+    EXPECT_TRUE(cmp.matched) << cmp.message;
+}
+
+// Lines of one label: stacked at the font's line height, each centred in
+// the block, the block centred in its box, a blank line keeping its place.
+TEST(ScreenshotTest, TtfLabelWithLineBreaks) {
+    HeadlessDriver driver({320.f, 200.f}, HeadlessDriver::Drawing::Software);
+    driver.director().getView()->setDesignResolutionSize(320.f, 200.f, ResolutionPolicy::ShowAll);
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B{235, 228, 210, 255}));
+    ColorLayer* box = ColorLayer::create(Color4B{200, 190, 170, 255}, 280, 160);
+    box->setPosition(20, 20);
+    scene->addChild(box);
+    LabelTTF* label = LabelTTF::create("Kesh\nmany lines\n\nend", kFont, 24.f, Size(280.f, 160.f),
+                                       LabelTTF::HAlign::Center, LabelTTF::VAlign::Center);
+    label->setColor(Color3B{30, 30, 60});
+    label->setAnchorPoint({0.f, 0.f});
+    label->setPosition(20, 20);
+    scene->addChild(label);
+    driver.runScene(scene);
+    const auto cmp = testing_support::compareWithReference(testing_support::grabFrame(),
+                                                           std::string(KESH_FIXTURES) + "/screens/label_lines.png");
     EXPECT_TRUE(cmp.matched) << cmp.message;
 }
 

@@ -76,10 +76,12 @@ TEST_F(AchivementSceneTest, StoredTotalsAreShown) {
     Config::setIntegerForKey("play_game_time", 119);
     Config::setIntegerForKey("shoot_bubble_count", 345);
     Config::setIntegerForKey("best_link_count", 6);
+    // Totals are unsigned; the store keeps their bits in an int.
+    Config::setIntegerForKey("clear_bubble_count", static_cast<int>(3000000000u));
     GameConfig::setArcadeBestScore(4000000000u, 17);
     storeStars(GAME_MODE_PUZZLE, 7);  // three records of score 100
     const std::map<float, std::string> values{{758, "7"}, {708, "300"}, {658, "17"},   {608, "4000000000"},
-                                              {558, "345"}, {508, "0"},  {458, "1min"}, {408, "0"},
+                                              {558, "345"}, {508, "3000000000"},  {458, "1min"}, {408, "0"},
                                               {358, "6"}};
     EXPECT_EQ(column(openStatistics(), true), values);
 }

@@ -44,6 +44,9 @@ protected:
 
 TEST_F(ArcadeAchivementSceneTest, AFreshInstallShowsTwentyRowsOnTwoPagesWithThreeBadges) {
     ArcadeAchivementManager::sharedArcadeAchivementManager()->save(ArcadeRecord::make(12, 4800));
+    // A run scores in unsigned points; the record's int field holds them as they wrap.
+    ArcadeAchivementManager::sharedArcadeAchivementManager()->save(
+        ArcadeRecord::make(40, static_cast<int>(3000000000u)));
     ArcadeAchivementScene* records = openRecords();
     ASSERT_NE(records, nullptr);
     EXPECT_EQ(records->getLastPage(), 1);
@@ -53,7 +56,8 @@ TEST_F(ArcadeAchivementSceneTest, AFreshInstallShowsTwentyRowsOnTwoPagesWithThre
         std::string level;
         std::string score;
     };
-    const Row rows[] = {{0, {150, 808}, "Level-12", "4800"},
+    const Row rows[] = {{0, {150, 808}, "Level-40", "3000000000"},
+                        {1, {150, 750}, "Level-12", "4800"},
                         {3, {150, 634}, "Level-1", "0"},
                         {9, {150, 286}, "Level-1", "0"},
                         {10, {790, 808}, "Level-1", "0"},

@@ -15,6 +15,7 @@
 #include "frontend/MenuScene.h"
 #include "frontend/SplashScene.h"
 #include "frontend/WorldSelectScene.h"
+#include "sidegames/SideGames.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace {
@@ -83,6 +84,44 @@ TEST_F(MenuSceneTest, ItemsStandInOrderAndTheSideGamesStayHidden) {
     EXPECT_FALSE(menu->getDimLayer()->isVisible());
 }
 
+// The hidden side-game items take no tap; their callbacks open the game
+// through the side-game table, which switches to the game's area first.
+TEST_F(MenuSceneTest, SideGameCallbacksOpenTheirGameThroughTheTable) {
+    struct Case {
+        int tag;
+        void (MenuScene::*callback)();
+        const char* game;
+    };
+    const Case cases[] = {
+        {1011, &MenuScene::menuRBubbleCallback, "bubbles"}, {1012, &MenuScene::menuRtovelCallback, "runner"},
+        {1013, &MenuScene::menuRChessCallback, "chess"},    {1014, &MenuScene::menuRDizhuCallback, "cards"},
+        {1015, &MenuScene::menuRVornCallback, "blocks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        SideGames::applyArea({640.f, 1136.f});
+        MenuScene* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        const int sounds = buttonSounds();
+        tapAt(item(menu, c.tag));
+        driver.stepSeconds(0.6f);
+        EXPECT_EQ(running<MenuScene>(), menu) << "a hidden item takes no tap";
+        EXPECT_EQ(buttonSounds(), sounds);
+
+        (menu->*c.callback)();
+        driver.step(2);
+        const SideGame* game = SideGames::find(c.game);
+        if (!game->scene) {
+            EXPECT_EQ(running<MenuScene>(), menu);
+            EXPECT_EQ(count(std::string("[SideGames] the ") + c.game + " game is not in the game yet"), 1);
+            continue;
+        }
+        EXPECT_EQ(running<MenuScene>(), nullptr);
+        EXPECT_EQ(runningFade(), nullptr) << "replaced at once";
+        EXPECT_EQ(director().getVisibleSize(), game->area);
+    }
+}
+
 TEST_F(MenuSceneTest, EachItemOpensItsScreenHalfASecondAfterTheTap) {
     struct Case {
         const char* what;
@@ -135,7 +174,7 @@ TEST_F(MenuSceneTest, EachItemOpensItsScreenHalfASecondAfterTheTap) {
     }
 }
 
-TEST_F(MenuSceneTest, ATapSlidesTheItemsAwayAndLaterTapsAndTheBackKeyAreIgnored) {
+TEST_F(MenuSceneTest, ASecondTapWhileLeavingReplacesTheChoiceAndTheBackKeyIsIgnored) {
     MenuScene* menu = openMenu();
     // Kept past the menu's end to see where they went.
     std::vector<engine::Ptr<engine::Node>> items;
@@ -148,16 +187,21 @@ TEST_F(MenuSceneTest, ATapSlidesTheItemsAwayAndLaterTapsAndTheBackKeyAreIgnored)
     driver.pressKey(engine::KeyCode::BACK);
     EXPECT_FALSE(menu->isExitDialogShown());
     driver.stepSeconds(0.4f);
-    EXPECT_NE(running<WorldSelectScene>(), nullptr) << "the first choice stands";
-    EXPECT_EQ(count("WorldSelectScene onEnter"), 1);
-    EXPECT_EQ(count("GoalPackSelectScene onEnter"), 0);
-    EXPECT_EQ(buttonSounds(), 1);
+    EXPECT_EQ(running<MenuScene>(), menu) << "the wait starts again at the second tap";
+    EXPECT_EQ(buttonSounds(), 2) << "each tap sounds";
+    driver.stepSeconds(0.15f);
+    EXPECT_NE(running<GoalPackSelectScene>(), nullptr) << "the last choice runs";
+    EXPECT_EQ(count("WorldSelectScene onEnter"), 0);
+    EXPECT_EQ(count("GoalPackSelectScene onEnter"), 1);
+    EXPECT_EQ(GameConfig::getCurrentGameMode(), 3);
     // Off the screen: continue to the right, puzzle to the left, the
     // switches down.
     EXPECT_EQ(items[0]->getPosition(), engine::Vec2(640 + 150, 578));
     EXPECT_EQ(items[1]->getPosition(), engine::Vec2(-150, 468));
     EXPECT_EQ(items[2]->getPosition(), engine::Vec2(590, -40));
     EXPECT_EQ(items[3]->getPosition(), engine::Vec2(50, -40));
+    driver.stepSeconds(1.0f);
+    EXPECT_EQ(count("WorldSelectScene onEnter"), 0) << "the first choice never runs";
 }
 
 TEST_F(MenuSceneTest, BackKeyOpensAndClosesTheExitDialogWhichBlocksNavigationButNotTheSwitches) {

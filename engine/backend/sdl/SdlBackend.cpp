@@ -478,6 +478,13 @@ bool SdlBackend::renderText(const std::string& fontPath, float size, const std::
     return true;
 }
 
+float SdlBackend::textLineHeight(const std::string& fontPath, float size) {
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    TTF_Font* f = fontPath.empty() ? nullptr : font(fontPath, px);
+    if (!f) return Backend::textLineHeight(fontPath, size);
+    return static_cast<float>(std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)));
+}
+
 std::unique_ptr<AudioEngine> SdlBackend::createAudio() {
     if (m_mode != Mode::Window) return Backend::createAudio();
     auto mixer = std::make_unique<SdlMixerAudio>();

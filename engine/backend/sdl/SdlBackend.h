@@ -46,6 +46,7 @@ public:
     bool readPixels(Image& out) override;
     void keepLastFrame(bool on) override { m_keepFrame = on; }
     bool renderText(const std::string& fontPath, float size, const std::string& text, Image& out) override;
+    float textLineHeight(const std::string& fontPath, float size) override;
     std::unique_ptr<AudioEngine> createAudio() override;
 
     // Software mode only: a pixel-exact swap of the surface size.

@@ -3,8 +3,13 @@
 #include <webp/encode.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+// libjpeg's header needs size_t and FILE declared first.
+#include <jpeglib.h>
 
 namespace art {
 
@@ -104,6 +109,49 @@ bool Output::writePng(const std::string& relative, Canvas& canvas) {
     }
     ++m_files;
     return true;
+}
+
+bool Output::writeJpeg(const std::string& relative, Canvas& canvas, int quality) {
+    const std::vector<uint8_t> rgba = canvas.toRgba(0);
+    const int w = canvas.width(), h = canvas.height();
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (size_t i = 0, n = static_cast<size_t>(w) * static_cast<size_t>(h); i < n; ++i)
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = rgb.data() + static_cast<size_t>(cinfo.next_scanline) * static_cast<size_t>(w) * 3;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<uint8_t> bytes(mem, mem + size);
+    std::free(mem);
+    return writeBytes(relative, bytes);
+}
+
+bool Output::copyFile(const std::string& relative, const std::string& source) {
+    std::ifstream in(source, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) bytes.clear();
+    if (bytes.empty()) {
+        std::fprintf(stderr, "kesh_art: cannot read %s\n", source.c_str());
+        return false;
+    }
+    return writeBytes(relative, bytes);
 }
 
 }  // namespace art

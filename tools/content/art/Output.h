@@ -24,6 +24,10 @@ public:
     bool writeWebpRgba(const std::string& relative, const std::vector<uint8_t>& rgba, int width, int height,
                        bool lossless, float quality);
     bool writePng(const std::string& relative, Canvas& canvas);
+    // Baseline JPEG of the opaque picture (alpha is dropped), quality 0-100.
+    bool writeJpeg(const std::string& relative, Canvas& canvas, int quality = 90);
+    // A byte-for-byte copy of a file outside the pack (the shipped fonts).
+    bool copyFile(const std::string& relative, const std::string& source);
 
     // Makes the folder of a file another library writes, and counts it.
     std::string prepare(const std::string& relative);

@@ -9,10 +9,12 @@
 #include "tools/content/art/BallArt.h"
 #include "tools/content/art/FontBaker.h"
 #include "tools/content/art/InterfaceArt.h"
+#include "tools/content/art/Lettering.h"
 #include "tools/content/art/Particles.h"
 #include "tools/content/art/PlayArt.h"
 #include "tools/content/art/Random.h"
 #include "tools/content/art/Sheet.h"
+#include "tools/content/art/SideGameArt.h"
 #include "tools/content/art/Sounds.h"
 #include "tools/content/art/Texts.h"
 #include "tools/content/MapTextures.h"
@@ -189,6 +191,10 @@ bool Pack::writeAll(Output& out) {
     ok = FontBaker::writeAll(out) && ok;
     ok = Particles::writeAll(out) && ok;
     ok = Texts::writeAll(out) && ok;
+    // TrueType labels: the engine's default font, and the card game's.
+    ok = out.copyFile("fonts/Marker Felt.ttf", Lettering::fontDir() + "/DejaVuSans-Bold.ttf") && ok;
+    ok = out.copyFile("fonts/FZCuYuan-M03S.ttf", Lettering::fontDir() + "/DejaVuSans.ttf") && ok;
+    ok = SideGameArt::writeAll(out) && ok;
     sounds.join();
     maps.join();
     return ok && soundsOk && mapsOk;

@@ -258,4 +258,34 @@ bool Synth::writeMp3(const std::string& path, const Samples& left, const Samples
     return true;
 }
 
+bool Synth::writeWav(const std::string& path, const Samples& left, const Samples& right) {
+    const bool stereo = !right.empty();
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = stereo ? 2 : 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) {
+        std::fprintf(stderr, "kesh_art: cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    std::vector<float> frames;
+    if (stereo) {
+        frames.resize(left.size() * 2);
+        for (size_t i = 0; i < left.size(); ++i) {
+            frames[2 * i] = left[i];
+            frames[2 * i + 1] = i < right.size() ? right[i] : 0.f;
+        }
+    } else {
+        frames = left;
+    }
+    const sf_count_t written = sf_writef_float(file, frames.data(), static_cast<sf_count_t>(left.size()));
+    sf_close(file);
+    if (written != static_cast<sf_count_t>(left.size())) {
+        std::fprintf(stderr, "kesh_art: writing %s failed\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace art

@@ -40,6 +40,8 @@ public:
     // Writes mono or interleaved stereo through libsndfile.
     static bool writeOgg(const std::string& path, const Samples& mono, double quality);
     static bool writeMp3(const std::string& path, const Samples& left, const Samples& right);
+    // 16-bit PCM WAV; right may be empty for a mono file.
+    static bool writeWav(const std::string& path, const Samples& left, const Samples& right = {});
 };
 
 }  // namespace art

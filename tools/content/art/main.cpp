@@ -1,6 +1,6 @@
 // kesh_art: writes the art, sound and text half of the content pack.
 //
-//   kesh_art --out DIR --fonts DEJAVU_DIR [--preview DIR]
+//   kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]
 //
 // Everything is drawn from code with fixed seeds, so two runs write the
 // same files.
@@ -14,17 +14,19 @@
 #include "tools/content/art/Pack.h"
 
 int main(int argc, char** argv) {
-    std::string out, fonts, preview;
+    std::string out, fonts, preview, cjk;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
         else if (std::strcmp(argv[i], "--fonts") == 0) fonts = argv[i + 1];
         else if (std::strcmp(argv[i], "--preview") == 0) preview = argv[i + 1];
+        else if (std::strcmp(argv[i], "--cjk-font") == 0) cjk = argv[i + 1];
     }
     if (out.empty() || fonts.empty()) {
-        std::fprintf(stderr, "usage: kesh_art --out DIR --fonts DEJAVU_DIR [--preview DIR]\n");
+        std::fprintf(stderr, "usage: kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]\n");
         return 2;
     }
     if (!art::Lettering::init(fonts)) return 1;
+    art::Lettering::setCjkFontFile(cjk);
     const auto start = std::chrono::steady_clock::now();
     art::Output output(out);
     if (!preview.empty()) output.setPreviewFolder(preview);
