@@ -15,20 +15,22 @@ pick() {  # pick <target> <files...>: copy each file into the target's folder
   for f in "$@"; do [ -f "$f" ] && cp "$f" "$out/$target/$(echo "${f#"$assets"/}" | tr / _)"; done
   return 0
 }
-text() {  # text <target> <type> <files...>: the JSON inside each packed file
-  local target=$1 type=$2; shift 2
+unpack() {  # unpack <target> <type> <suffix> [archive] <files...>: what is inside each packed file
+  local target=$1 type=$2 suffix=$3 how=""; shift 3
+  if [ "${1:-}" = archive ]; then how=archive; shift; fi
   mkdir -p "$out/$target"
   for f in "$@"; do
-    "$seedtext" "$f" "$type" > "$out/$target/$(basename "$f").json" 2>/dev/null || rm -f "$out/$target/$(basename "$f").json"
+    local seed="$out/$target/$(basename "$f").$suffix"
+    "$seedtext" "$f" "$type" $how > "$seed" 2>/dev/null || rm -f "$seed"
   done
 }
 
 levels=$(ls "$assets"/level/puzzle/{1,2,31,51,100,600}.dqv "$assets"/level/arcade/{1,50}.dqv \
             "$assets"/level/challenge/{1,2,150,300}.dqv 2>/dev/null || true)
-pick level_data $levels
-text level_json 2 $levels
-text path_file 1 "$assets"/paths/*.mhw
-text path_colour 3 "$assets"/level/pc.dqv
+unpack level_data 2 zip archive $levels
+unpack level_json 2 json $levels
+unpack path_file 1 json "$assets"/paths/*.mhw
+unpack path_colour 3 json "$assets"/level/pc.dqv
 pick property_list "$assets"/images/*.plist "$assets"/effects/*.plist "$assets"/fonts/*.plist
 pick sprite_sheet "$assets"/images/*.plist
 pick bitmap_font "$assets"/fonts/*.fnt
