@@ -7,8 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorld& world = FuzzWorld::get();
-    static const bool ready = (world.texture("fonts/page.png", 64, 64), true);
-    (void)ready;
+    world.texture("fonts/page.png", 64, 64);
     world.write("fonts/fuzz.fnt", data, size);
     engine::FontCache& fonts = engine::Context::current().fonts();
     if (engine::BitmapFont* font = fonts.bitmapFont("fonts/fuzz.fnt")) {

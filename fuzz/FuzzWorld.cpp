@@ -38,6 +38,7 @@ std::string FuzzWorld::write(const std::string& relative, const std::string& tex
 }
 
 void FuzzWorld::texture(const std::string& relative, int w, int h) {
+    if (!m_textures.insert(relative).second) return;
     const std::filesystem::path full = m_root + relative;
     std::filesystem::create_directories(full.parent_path());
     engine::Image image(w, h);

@@ -4,6 +4,7 @@
 // the game's own file lookup, and a log that goes nowhere.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 class FuzzWorld {
@@ -15,7 +16,8 @@ public:
     // Writes bytes under the asset folder; returns the full path.
     std::string write(const std::string& relative, const uint8_t* data, size_t size);
     std::string write(const std::string& relative, const std::string& text);
-    // A plain white PNG of w x h pixels under the asset folder.
+    // A plain white PNG of w x h pixels under the asset folder, written by
+    // the first call for that name only.
     void texture(const std::string& relative, int w, int h);
     // Ends an input: drains the autorelease pool.
     void endInput();
@@ -23,6 +25,7 @@ public:
 private:
     FuzzWorld();
     std::string m_root;
+    std::set<std::string> m_textures;
 };
 
 // Stops the run with a message when a reader broke a promise it makes.

@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorld& world = FuzzWorld::get();
-    static const bool ready = (world.texture("effects/fuzz.png", 16, 16), true);
-    (void)ready;
+    world.texture("effects/fuzz.png", 16, 16);
     world.write("effects/fuzz.plist", data, size);
     if (engine::ParticleSystem* system = engine::ParticleSystem::create("effects/fuzz.plist")) {
         for (int i = 0; i < 4; ++i) system->update(1.0f / 60.0f);

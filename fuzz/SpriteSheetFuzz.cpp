@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorld& world = FuzzWorld::get();
-    static const bool ready = (world.texture("images/sheet.webp", 64, 64), true);
-    (void)ready;
+    world.texture("images/sheet.webp", 64, 64);
     world.write("images/sheet.plist", data, size);
     engine::SpriteFrameCache& cache = engine::Context::current().spriteFrames();
     if (cache.addSpriteFramesWithFile("images/sheet.plist")) {
