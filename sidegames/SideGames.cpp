@@ -8,15 +8,18 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
+#include "sidegames/blocks/GameScene.h"
+#include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/runner/GameMain.h"
 
 namespace {
 
 // One line per game: name, first scene, the area its layout was made for.
 const std::vector<SideGame> kGames = {
-    {"blocks", nullptr, {320.f, 480.f}},
+    {"blocks", &GameScene::createScene, {320.f, 480.f}},
     {"chess", nullptr, {800.f, 480.f}},
-    {"runner", nullptr, {480.f, 320.f}},
-    {"bubbles", nullptr, {720.f, 1280.f}},
+    {"runner", &GameMain::scene, {480.f, 320.f}},
+    {"bubbles", &RBubbleGameScene::scene, {720.f, 1280.f}},
     {"cards", nullptr, {1920.f, 1080.f}},
 };
 

@@ -134,13 +134,15 @@ void Scheduler::tick(float dt) {
             if (s.elapsed < 0.0) s.elapsed = 0.0;
             ++firings;
             auto fn = s.fn;
-            const float interval = static_cast<float>(s.interval);
+            const double slotInterval = s.interval;
             if (s.once) {
                 s.active = false;
                 s.generation = ++m_generation;
             }
-            (*fn)(interval);
-            if (s.interval <= 0.0) break;  // a once-callback with no delay
+            // The callback may schedule others and move the slots: s is not
+            // used after it.
+            (*fn)(static_cast<float>(slotInterval));
+            if (slotInterval <= 0.0) break;  // a once-callback with no delay
         }
         Slot& s = m_slots[i];
         if (firings == kMaxFiringsPerFrame && s.generation == generation && s.interval > 0.0 &&

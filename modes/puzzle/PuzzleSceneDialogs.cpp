@@ -62,14 +62,6 @@ engine::MenuItemSprite* makeButton(const char* normal, const char* selected, Puz
     return engine::MenuItemSprite::create(frameSprite(normal), frameSprite(selected), scene, callback);
 }
 
-// Pins a placed value label by its left edge, so the number it shows when
-// the level ends grows to the right, away from its caption.
-void growRightward(engine::LabelBMFont* label) {
-    const float halfWidth = label->getContentSize().width / 2.f;
-    label->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-    label->setPositionX(label->getPositionX() - halfWidth);
-}
-
 }  // namespace
 
 // ---- pause ------------------------------------------------------------------------
@@ -192,9 +184,6 @@ void PuzzleScene::initLevelClearedLayer() {
     m_lbTimeScore = makeLabel("0", AssetsHelper::FONT_TOP_SCORE);
     LayoutUtils::outCentreRight(timeCaption, m_lbTimeScore, 38, 0);
     m_levelClearedLayer->addChild(m_lbTimeScore, 2);
-    // The captions are placed against the values' first width; the values
-    // are set later and may be far wider.
-    for (engine::LabelBMFont* value : {m_lbHighScore, m_lbFinalScore, m_lbTimeScore}) growRightward(value);
 
     engine::MenuItemSprite* select = makeButton("select_level_normal.png", "select_level_selected.png", this,
                                                 &PuzzleScene::menuSelectLevelCallback);

@@ -26,12 +26,14 @@ bool Entity::initAt(const engine::Vec2& position) {
     return true;
 }
 
-void Entity::BindSprite(const std::string& name) {
-    engine::Sprite* sprite = engine::Sprite::create(name);
+void Entity::BindSprite(const std::string& name) { bindChildSprite(m_sprite, name, m_spriteOffset); }
+
+void Entity::bindChildSprite(engine::Ptr<engine::Sprite>& slot, const std::string& image, const engine::Vec2& at) {
+    engine::Sprite* sprite = engine::Sprite::create(image);
     if (!sprite) return;
-    if (m_sprite) m_sprite->removeFromParent();
-    m_sprite = sprite;
-    sprite->setPosition(m_spriteOffset);
+    if (slot) slot->removeFromParent();
+    slot = sprite;
+    sprite->setPosition(at);
     addChild(sprite);
 }
 

@@ -47,6 +47,9 @@ public:
 protected:
     // Placement shared by the kinds that start on a point.
     bool initAt(const engine::Vec2& position);
+    // A child sprite of the picture at the point, in place of the slot's
+    // former one; a missing picture keeps the slot as it was.
+    void bindChildSprite(engine::Ptr<engine::Sprite>& slot, const std::string& image, const engine::Vec2& at);
     // The factories' end: e autoreleased when its set-up worked, else
     // deleted and null.
     template <class T>

@@ -42,16 +42,8 @@ void Monster::moveByPath(float dt) {
 
 void Monster::BindHp(const std::string& barImage, const std::string& frameImage, const engine::Vec2& point) {
     m_hpBarPos = point;
-    auto bind = [this, &point](engine::Ptr<engine::Sprite>& slot, const std::string& image) {
-        engine::Sprite* sprite = engine::Sprite::create(image);
-        if (!sprite) return;
-        if (slot) slot->removeFromParent();
-        slot = sprite;
-        sprite->setPosition(point);
-        addChild(sprite);
-    };
-    bind(m_hpBar, barImage);
-    bind(m_hpFrame, frameImage);
+    bindChildSprite(m_hpBar, barImage, point);
+    bindChildSprite(m_hpFrame, frameImage, point);
 }
 
 void Monster::SetValuesByInfo(const engine::ValueVector& values) {

@@ -23,6 +23,9 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/runtime/Context.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/services/NullAudioEngine.h"
+#include "sidegames/SideGames.h"
+#include "sidegames/towerdefence/TdefAudioManager.h"
 #include "tools/content/DecorationFrames.h"
 #include "tools/content/MapTextures.h"
 
@@ -317,6 +320,21 @@ TEST_F(AssetPackTest, SoundsAreOggVorbisMp3OrWav) {
             const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
             EXPECT_TRUE(bytes.compare(0, 3, "ID3") == 0 || (b0 == 0xFF && (b1 & 0xE0) == 0xE0)) << path << " is no MP3";
         }
+    }
+}
+
+// The tower-defence kit preloads its sounds by plain names, found in its
+// pack folder: each must be listed above and shipped.
+TEST_F(AssetPackTest, TowerDefenceSoundsAreListedAndShipped) {
+    auto& audio = dynamic_cast<NullAudioEngine&>(driver.context().audio());
+    audio.clearCalls();
+    TdefAudioManager::PreLoadAll();
+    ASSERT_EQ(audio.calls().size(), 9u);
+    const std::set<std::string> listed(manifest.sounds.begin(), manifest.sounds.end());
+    for (const std::string& call : audio.calls()) {
+        const std::string path = SideGames::packFolder("towerdefence") + call.substr(call.find(' ') + 1);
+        EXPECT_TRUE(listed.count(path)) << path << " is not in the manifest";
+        EXPECT_TRUE(exists(path)) << path << " is not in the pack";
     }
 }
 

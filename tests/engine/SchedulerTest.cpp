@@ -164,6 +164,26 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleItselfOrRemoveItsNode) {
     EXPECT_EQ(scene->getChildrenCount(), 0);
 }
 
+// A timer's callback that schedules many more (the slot list grows and
+// moves) must not touch its old slot afterwards.
+TEST_F(SchedulerTest, TimerCallbackMaySchedulePlentyOfOthers) {
+    std::vector<Ptr<Node>> others;
+    int fired = 0;
+    node->scheduleOnce("grow", [&](float) {
+        ++fired;
+        for (int i = 0; i < 200; ++i) {
+            Node* other = Node::create();
+            others.emplace_back(other);
+            scene->addChild(other);
+            other->schedule("tick", [](float) {}, 0.5f);
+        }
+    }, 0.05f);
+    node->schedule("every", [&](float) { ++fired; }, 0.01f);
+    driver.step(4);
+    EXPECT_GE(fired, 2);
+    EXPECT_FALSE(node->isScheduled("grow"));
+}
+
 TEST_F(SchedulerTest, PausedNodesAndNodesNotRunningWait) {
     node->schedule(&Counter::a, 0.1f);
     node->pause();

@@ -200,25 +200,32 @@ TEST_F(TdefEntitiesTest, AddedDamageEndsTheShotOnceItReachesTheDamage) {
 }
 
 TEST_F(TdefEntitiesTest, ShotValuesInOrderAndShortListsKeepDefaults) {
-    Ammo* full = Ammo::create({0.f, 0.f});
-    full->SetValuesByInfo({false, 25, 200, 4, 3, true, 60});
-    EXPECT_EQ(full->GetDamage(), 25);
-    EXPECT_EQ(full->GetExtraType(), 4);
-    EXPECT_TRUE(full->IsWave());
-    EXPECT_EQ(full->GetWaveRange(), 60);
-    full->updateAmmo(0.5f);
-    EXPECT_EQ(full->getPosition(), Vec2(100.f, 0.f));
-
-    Ammo* shortList = Ammo::create({0.f, 0.f});
-    shortList->SetValuesByInfo({false, 25});
-    EXPECT_EQ(shortList->GetDamage(), 25);
-    EXPECT_EQ(shortList->GetExtraType(), 0);
-    EXPECT_FALSE(shortList->IsWave());
-    EXPECT_EQ(shortList->GetWaveRange(), 0);
-    shortList->updateAmmo(0.5f);
-    EXPECT_EQ(shortList->getPosition(), Vec2(50.f, 0.f));
-    shortList->SetValuesByInfo({});
-    EXPECT_EQ(shortList->GetDamage(), 25);
+    struct Case {
+        ValueVector values;
+        int damage, extraType;
+        bool wave;
+        int waveRange;
+        float xAfterHalfASecond;
+        bool activeAfterFourSeconds;  // life 3 s against the default 15 s
+    };
+    const std::vector<Case> cases = {
+        {{false, 25, 200, 4, 3, true, 60}, 25, 4, true, 60, 100.f, false},
+        {{false, 25}, 25, 0, false, 0, 50.f, true},
+        {{}, 10, 0, false, 0, 50.f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values.size());
+        Ammo* shot = Ammo::create({0.f, 0.f});
+        shot->SetValuesByInfo(c.values);
+        EXPECT_EQ(shot->GetDamage(), c.damage);
+        EXPECT_EQ(shot->GetExtraType(), c.extraType);
+        EXPECT_EQ(shot->IsWave(), c.wave);
+        EXPECT_EQ(shot->GetWaveRange(), c.waveRange);
+        shot->updateAmmo(0.5f);
+        EXPECT_EQ(shot->getPosition(), Vec2(c.xAfterHalfASecond, 0.f));
+        shot->updateAmmo(3.5f);
+        EXPECT_EQ(shot->GetActive(), c.activeAfterFourSeconds);
+    }
 }
 
 TEST_F(TdefEntitiesTest, TowerFiresOnItsTimerFromItsPlace) {

@@ -294,6 +294,34 @@ TEST_F(PuzzleDialogsTest, ClearedDialogContents) {
     EXPECT_EQ(itemWithFace(rate, "no_thanks.png")->getPosition(), engine::Vec2(430 - 100 - 38 - 100, 428));
 }
 
+TEST_F(PuzzleDialogsTest, ClearedValuesGrowAroundTheirPlacedPoints) {
+    PuzzleScene* scene = start(42);
+    engine::Layer* cleared = scene->getLevelClearedLayer();
+    std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(cleared);
+    ASSERT_EQ(labels.size(), 6u);
+    // Best, final and time values: each caption's right edge, the gap, then
+    // half the value's first width.
+    const float gaps[] = {50.f, 20.f, 38.f};
+    std::vector<engine::Vec2> placed;
+    for (int k = 0; k < 3; ++k) {
+        engine::LabelBMFont* caption = labels[2 * k];
+        engine::LabelBMFont* value = labels[2 * k + 1];
+        EXPECT_EQ(value->getAnchorPoint(), engine::Vec2(0.5f, 0.5f)) << k;
+        EXPECT_FLOAT_EQ(value->getPositionX(), caption->getPositionX() + caption->getContentSize().width / 2.f +
+                                                   value->getContentSize().width / 2.f + gaps[k])
+            << k;
+        placed.push_back(value->getPosition());
+    }
+    finishRollIn(scene);
+    clearWith(scene, 123456, 1, {{1, true}});
+    driver.stepSeconds(1.f);
+    EXPECT_NE(labels[3]->getString(), "0");
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(labels[2 * k + 1]->getPosition(), placed[k]) << k;
+        EXPECT_EQ(labels[2 * k + 1]->getAnchorPoint(), engine::Vec2(0.5f, 0.5f)) << k;
+    }
+}
+
 TEST_F(PuzzleDialogsTest, NextLevelButtonTable) {
     // Unlocks only rise, so the cases open ever more.
     struct Case {

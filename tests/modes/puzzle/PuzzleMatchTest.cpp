@@ -329,51 +329,87 @@ TEST_F(PuzzleMatchTest, SkillBallsActWhenTheirRunGoes) {
     }
 }
 
-TEST_F(PuzzleMatchTest, AStopAndASlowEndingTogetherRestartTheDriverWithOneTick) {
+TEST_F(PuzzleMatchTest, StopAndSlowSkillsEachSetTheDriverAndTheirEndsEachRestartIt) {
+    // Frames at 60 a second: a skill at frame 0 ends at 6 s, one at frame 120
+    // (2 s) ends at 8 s. The last skill to act sets the driver: a slow during
+    // a stop drives the chain at the slow pace, a stop during a slow holds
+    // it, and each end restarts the driver at the level's speed.
+    struct Skill {
+        int frame;
+        bool stop;
+    };
+    struct Sample {
+        int frame;
+        float interval;  // 0: the driver is off
+        bool stopFlag, slowFlag;
+    };
     struct Case {
         const char* name;
-        std::function<void(PuzzleGameLayer*)> arm;
-    };
-    const Case cases[] = {
-        {"stop alone", [](PuzzleGameLayer* l) { l->stopSkill(P1); }},
-        {"stop and slow in one run",
-         [](PuzzleGameLayer* l) {
-             l->stopSkill(P1);
-             l->slowSkill(P1);
-         }},
-        {"slow, then a stop",
-         [&](PuzzleGameLayer* l) {
-             l->slowSkill(P1);
-             driver.stepSeconds(2.f);
-             l->stopSkill(P1);
-         }},
-        {"stop, then a slow",
-         [&](PuzzleGameLayer* l) {
-             l->stopSkill(P1);
-             driver.stepSeconds(2.f);
-             l->slowSkill(P1);
-         }},
+        std::vector<Skill> skills;
+        std::vector<Sample> samples;
     };
     const float speed = 40.f / 1000.f;
+    const Case cases[] = {
+        {"stop alone", {{0, true}}, {{60, 0.f, true, false}, {420, speed, false, false}}},
+        {"slow alone", {{0, false}}, {{60, 2 * speed, false, true}, {420, speed, false, false}}},
+        {"a slow 2 s into a stop",
+         {{0, true}, {120, false}},
+         {{60, 0.f, true, false}, {180, 2 * speed, true, true}, {420, speed, false, true}, {540, speed, false, false}}},
+        {"a stop 2 s into a slow",
+         {{0, false}, {120, true}},
+         {{60, 2 * speed, false, true}, {180, 0.f, true, true}, {420, speed, true, false}, {540, speed, false, false}}},
+        {"a stop and a slow in one run",
+         {{0, true}, {0, false}},
+         {{60, 2 * speed, true, true}, {420, speed, false, false}}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PuzzleGameLayer* layer = ready();
         Access::setChain(layer, P1, touching({1, 2, 3, 4, 5}));
         Access::score(layer) = Access::levelScore(layer);  // nothing is fed
-        c.arm(layer);
-        driver.stepSeconds(5.9f);
-        ASSERT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
-        const std::vector<int> held = indicesOf(Access::chain(layer, P1));
-        for (int i = 0; i < 30 && !layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne); ++i) driver.step();
-        ASSERT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
-        // The frame the skills end: one immediate step, at the normal pace.
-        std::vector<int> moved = held;
-        for (int& i : moved) ++i;
-        EXPECT_EQ(indicesOf(Access::chain(layer, P1)), moved);
-        EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), speed);
-        EXPECT_FALSE(RulesPeek::stopSkill(layer));
-        EXPECT_FALSE(RulesPeek::slowSkill(layer));
+        size_t nextSkill = 0, nextSample = 0;
+        for (int frame = 0; frame <= 600; ++frame) {
+            for (; nextSkill < c.skills.size() && c.skills[nextSkill].frame == frame; ++nextSkill) {
+                if (c.skills[nextSkill].stop) {
+                    layer->stopSkill(P1);
+                } else {
+                    layer->slowSkill(P1);
+                }
+            }
+            if (nextSample < c.samples.size() && c.samples[nextSample].frame == frame) {
+                const Sample& at = c.samples[nextSample++];
+                SCOPED_TRACE(at.frame);
+                const bool running = layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne);
+                EXPECT_EQ(running, at.interval > 0.f);
+                if (running) {
+                    EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), at.interval);
+                }
+                EXPECT_EQ(RulesPeek::stopSkill(layer), at.stopFlag);
+                EXPECT_EQ(RulesPeek::slowSkill(layer), at.slowFlag);
+            }
+            driver.step();
+        }
     }
+}
+
+TEST_F(PuzzleMatchTest, AStopAndASlowEndingInOneFrameRestartTheDriverWithOneTick) {
+    // The stop comes second, so the chain stands still until both end.
+    PuzzleGameLayer* layer = ready();
+    Access::setChain(layer, P1, touching({1, 2, 3, 4, 5}));
+    Access::score(layer) = Access::levelScore(layer);
+    layer->slowSkill(P1);
+    layer->stopSkill(P1);
+    driver.stepSeconds(5.9f);
+    ASSERT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+    const std::vector<int> held = indicesOf(Access::chain(layer, P1));
+    for (int i = 0; i < 30 && !layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne); ++i) driver.step();
+    ASSERT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+    std::vector<int> moved = held;
+    for (int& i : moved) ++i;
+    EXPECT_EQ(indicesOf(Access::chain(layer, P1)), moved);
+    EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), 40.f / 1000.f);
+    EXPECT_FALSE(RulesPeek::stopSkill(layer));
+    EXPECT_FALSE(RulesPeek::slowSkill(layer));
 }
 
 TEST_F(PuzzleMatchTest, AStopOrSlowSkillKeepsItsRemainingTimeAcrossAPause) {

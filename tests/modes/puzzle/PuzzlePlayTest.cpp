@@ -1,6 +1,9 @@
 // The first 30 seconds of a level with scripted shots: whenever nothing is
 // moving into a chain, pushing room, closing a gap or recoiling, no two
-// neighbouring chain balls overlap.
+// neighbouring chain balls overlap. A ball lands on the point fixed when it
+// hit, while the chain behind it may have rolled on meanwhile: until the
+// roll driver's next push closes them up, the two stand a little closer
+// than one spacing, never by more than the driver's steps during the move.
 #include "tests/modes/puzzle/PuzzleLayerTestKit.h"
 
 #include <algorithm>
@@ -34,6 +37,11 @@ TEST_F(PuzzleLayerTest, ThirtySecondsOfScriptedShotsNeverLeaveOverlappingBalls) 
 
     int shots = 0;
     int checkedFrames = 0;
+    // The driver ticks every 0.1 s: the insert move of 0.16 s spans at most
+    // two of its one-index steps, and the next tick comes within 6 frames.
+    const int settleFrames = 7;
+    const int settleSlack = 2;
+    int lastLanding = -settleFrames - 1;
     std::vector<engine::Ptr<Ball>> fired;
     std::vector<bool> landed;
     const int frames = 30 * 60;
@@ -56,14 +64,17 @@ TEST_F(PuzzleLayerTest, ThirtySecondsOfScriptedShotsNeverLeaveOverlappingBalls) 
         }
         driver.step();
         for (size_t i = 0; i < fired.size(); ++i) {
-            if (!landed[i] && chain->contains(fired[i].get())) landed[i] = true;
+            if (!landed[i] && chain->contains(fired[i].get())) {
+                landed[i] = true;
+                lastLanding = frame;
+            }
         }
         if (motionUnderWay(layer)) continue;
         ++checkedFrames;
+        const int least = frame - lastLanding <= settleFrames ? Layout::BALL_RADIUS - settleSlack : Layout::BALL_RADIUS;
         const std::vector<int> at = indicesOf(chain);
         for (size_t i = 1; i < at.size(); ++i) {
-            ASSERT_GE(at[i] - at[i - 1], Layout::BALL_RADIUS)
-                << "frame " << frame << ", chain index " << i << " of " << at.size();
+            ASSERT_GE(at[i] - at[i - 1], least) << "frame " << frame << ", chain index " << i << " of " << at.size();
         }
     }
     EXPECT_GE(fired.size(), 35u);

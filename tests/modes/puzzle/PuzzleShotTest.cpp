@@ -3,6 +3,8 @@
 // map stars and the next-ball draw.
 #include "tests/modes/puzzle/PuzzleLayerTestKit.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "engine/services/Clock.h"
@@ -239,6 +241,47 @@ TEST_F(PuzzleShotTest, AHitBallMovesInAheadOfTheHitBallAndPushesTheBallsAhead) {
     Access::score(layer) = Access::levelScore(layer);
     layer->startSagaRollDriver(P1);
     driver.stepSeconds(0.3f);
+    const std::vector<int> at = indicesOf(chain);
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], 24) << "pair " << i;
+}
+
+TEST_F(PuzzleShotTest, ALandingBallTakesItsPointWithoutMovingTheBallBehindItsNeighbours) {
+    PuzzleGameLayer* layer = ready();
+    const int i0 = indexAtHeight(layer, 500.f);
+    Access::setChain(layer, P1, {{1, i0 - 72}, {2, i0 - 48}, {3, i0 - 24}, {4, i0}, {5, i0 + 24}});
+    PuzzleGameLayer::BallArray* chain = Access::chain(layer, P1);
+    Ball* behind = chain->at(2);
+    Ball* hitBall = chain->at(3);
+    Access::setCurrentColour(layer, 6);
+    Ball* shot = Access::current(layer);
+    // Aimed a little above the hit ball: it goes in behind it.
+    const engine::Vec2 target = Access::point(layer, P1, i0);
+    layer->shoot(target.x, target.y + 10.f);
+    for (int i = 0; i < 60 && !shot->flagPoint; ++i) driver.step();
+    ASSERT_TRUE(shot->flagPoint.has_value());
+    ASSERT_EQ(shot->flagPoint->pathIndex, i0);
+    // The chain rolls on by three while the ball moves in, as a driver
+    // would push it.
+    layer->pushBallFromPath(P1, 0, 3);
+    std::vector<int> before = indicesOf(chain);
+    int largestStep = 0;
+    while (Access::insertingCount(layer) > 0) {
+        driver.step();
+        const std::vector<int> at = indicesOf(chain);
+        if (at.size() == before.size()) {
+            for (size_t i = 0; i < at.size(); ++i) largestStep = std::max(largestStep, std::abs(at[i] - before[i]));
+        }
+        before = at;
+    }
+    EXPECT_EQ(coloursOf(chain), (std::vector<int>{1, 2, 3, 6, 4, 5}));
+    EXPECT_EQ(shot->pathIndex, i0);
+    EXPECT_EQ(shot->getPosition(), Access::point(layer, P1, i0));
+    EXPECT_EQ(behind->pathIndex, i0 - 21);
+    EXPECT_GE(hitBall->pathIndex, i0 + 24);
+    EXPECT_LT(largestStep, Layout::BALL_RADIUS);
+    // The driver's next push closes the chain up to one spacing.
+    Access::score(layer) = Access::levelScore(layer);
+    layer->startSagaRollDriver(P1);
     const std::vector<int> at = indicesOf(chain);
     for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], 24) << "pair " << i;
 }

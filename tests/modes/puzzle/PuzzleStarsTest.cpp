@@ -153,6 +153,39 @@ TEST_F(PuzzleStarsTest, FastFeedOfAOneTrackLevelFollowsItsBallCount) {
     }
 }
 
+TEST_F(PuzzleStarsTest, FastFeedIgnoresASlowAndItsSwitchBackRunsTheDriverAtTheLevelsSpeed) {
+    // A slow skill does not keep the fast feed off.
+    PuzzleGameLayer* slowed = checking(LevelPlan{}, {testing_support::uTurnTrack()});
+    Access::setChain(slowed, P1, touching(12));
+    slowed->slowSkill(P1);
+    driver.step();
+    ASSERT_FALSE(slowed->isFastFeed());
+    Access::setChain(slowed, P1, touching(8));
+    driver.step();
+    EXPECT_TRUE(slowed->isFastFeed());
+    EXPECT_FLOAT_EQ(RulesPeek::driverInterval(slowed, P1), 0.011111111f);
+
+    // A stop leaves the flag on; the switch back runs the driver once at
+    // once and schedules it at the level's speed, the stop's hold included.
+    PuzzleGameLayer* layer = checking(LevelPlan{}, {testing_support::uTurnTrack()});
+    Access::setChain(layer, P1, touching(8));
+    driver.step();
+    ASSERT_TRUE(layer->isFastFeed());
+    layer->stopSkill(P1);
+    EXPECT_TRUE(layer->isFastFeed());
+    EXPECT_FALSE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+    Access::setChain(layer, P1, touching(18));
+    Access::score(layer) = Access::levelScore(layer);  // nothing is fed
+    const std::vector<int> held = indicesOf(Access::chain(layer, P1));
+    driver.step();
+    EXPECT_FALSE(layer->isFastFeed());
+    EXPECT_TRUE(layer->isScheduled(&PuzzleGameLayer::ballRollDriverPathOne));
+    EXPECT_FLOAT_EQ(RulesPeek::driverInterval(layer, P1), 0.04f);
+    std::vector<int> moved = held;
+    for (int& i : moved) ++i;
+    EXPECT_EQ(indicesOf(Access::chain(layer, P1)), moved);
+}
+
 TEST_F(PuzzleStarsTest, ATwoTrackLevelHasNoFastFeed) {
     PuzzleGameLayer* layer = checking(LevelPlan{}, testing_support::twoTracks());
     Access::setChain(layer, P1, touching(3));

@@ -1,0 +1,49 @@
+// The side games' first screens as players see them, drawn by the software
+// renderer from the built pack at each game's own area and compared with
+// stored pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Image.h"
+#include "engine/runtime/Context.h"
+#include "engine/services/Clock.h"
+#include "sidegames/SideGames.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+struct ScreenCase {
+    const char* game;
+    const char* reference;
+    float seconds;  // played before the picture
+};
+
+class SideGameScreensTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(SideGameScreensTest, FirstScreen) {
+    const ScreenCase& c = GetParam();
+    const SideGame* game = SideGames::find(c.game);
+    ASSERT_NE(game, nullptr);
+    engine::HeadlessDriver driver(game->area, engine::HeadlessDriver::Drawing::Software);
+    driver.context().files().addSearchRoot(std::string(KESH_ASSETS) + "/", true);
+    engine::setWallClockOverride(1000);  // the pieces drawn, the stones' places
+    std::srand(1);
+    ASSERT_TRUE(SideGames::open(c.game));
+    driver.stepSeconds(c.seconds);
+    const auto cmp = testing_support::compareWithReference(
+        testing_support::grabFrame(), std::string(KESH_FIXTURES) + "/screens/" + c.reference + ".png");
+    engine::clearWallClockOverride();
+    EXPECT_TRUE(cmp.matched) << cmp.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SideGameScreensTest,
+                         ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f},
+                                           ScreenCase{"runner", "side_runner_first", 0.5f},
+                                           ScreenCase{"bubbles", "side_bubbles_first", 0.5f}),
+                         [](const auto& info) { return std::string(info.param.game); });
+
+}  // namespace
