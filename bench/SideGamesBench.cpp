@@ -11,6 +11,7 @@
 #include "engine/resources/Files.h"
 #include "engine/runtime/Context.h"
 #include "engine/scene/Scene.h"
+#include "sidegames/chess/SceneChess.h"
 #include "tests/support/GeneratedPack.h"
 #include "tests/support/SideGameScenes.h"
 
@@ -69,5 +70,40 @@ void BM_BlocksFrameFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BlocksFrameFullBoard);
 
+// All 32 stones sliding home after Start; a new board (untimed) before the
+// one-second slide ends.
+void BM_ChessFrameStonesSliding(benchmark::State& state) {
+    const std::string pack = testing_support::GeneratedPack::root();
+    if (pack.empty()) {
+        state.SkipWithError("the build has not generated its content pack");
+        return;
+    }
+    engine::setLogSink([](const std::string&) {});
+    engine::HeadlessDriver driver({800.f, 480.f});
+    driver.context().files().addSearchRoot(pack, true);
+    if (!testing_support::chessBoardStarted()) {
+        state.SkipWithError("no board");
+        return;
+    }
+    double total = 0.0;
+    long frames = 0, sinceStart = 0;
+    for (auto _ : state) {
+        if (++sinceStart > 50) {
+            state.PauseTiming();
+            testing_support::chessBoardStarted();
+            sinceStart = 0;
+            state.ResumeTiming();
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        driver.step(1);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    report(state, total, frames);
+    engine::setLogSink({});
+}
+BENCHMARK(BM_ChessFrameStonesSliding);
+
 }  // namespace
+
 BENCHMARK_MAIN();

@@ -9,13 +9,14 @@
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "sidegames/blocks/GameScene.h"
+#include "sidegames/chess/SceneStart.h"
 
 namespace {
 
 // One line per game: name, first scene, the area its layout was made for.
 const std::vector<SideGame> kGames = {
     {"blocks", &GameScene::createScene, {320.f, 480.f}},
-    {"chess", nullptr, {800.f, 480.f}},
+    {"chess", &SceneStart::scene, {800.f, 480.f}},
     {"runner", nullptr, {480.f, 320.f}},
     {"bubbles", nullptr, {720.f, 1280.f}},
     {"cards", nullptr, {1920.f, 1080.f}},
