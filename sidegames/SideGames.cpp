@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "sidegames/blocks/GameScene.h"
 #include "sidegames/chess/SceneStart.h"
+#include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/runner/GameMain.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ namespace {
 const std::vector<SideGame> kGames = {
     {"blocks", &GameScene::createScene, {320.f, 480.f}},
     {"chess", &SceneStart::scene, {800.f, 480.f}},
-    {"runner", nullptr, {480.f, 320.f}},
-    {"bubbles", nullptr, {720.f, 1280.f}},
+    {"runner", &GameMain::scene, {480.f, 320.f}},
+    {"bubbles", &RBubbleGameScene::scene, {720.f, 1280.f}},
     {"cards", nullptr, {1920.f, 1080.f}},
 };
 

@@ -1,60 +1,60 @@
 #include "modes/puzzle/PuzzleGameLayer.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/AchivementManager.h"
-#include "core/AnimationFactory.h"
 #include "core/AssetsHelper.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
 #include "core/GameModule.h"
-#include "core/GameUtils.h"
 #include "core/Layout.h"
 #include "core/Record.h"
-#include "core/SpriteHelper.h"
-#include "core/U.h"
 #include "engine/base/Log.h"
-#include "engine/resources/Animation.h"
-#include "engine/resources/AnimationCache.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ParticleBatchNode.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "engine/services/Clock.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
+#include "modes/puzzle/PuzzleStatistics.h"
 #include "modes/puzzle/SagaFrameLayer.h"
-#include "model/MapWidget.h"
-#include "model/PathFactoryRapid.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // The last Puzzle level id; no id past it unlocks anything.
 constexpr int kLastUnlockingId = 599;
 
-// Shortest track the layer can run: new balls appear at point 3, the exit
-// hole stands 6 points before the end, and two touching balls must fit.
-int minimumTrackLength() { return 2 * Layout::BALL_RADIUS + 6; }
-
-char colourLetter(int colour) { return static_cast<char>('a' + colour - 1); }
-
-engine::AnimationCache& animationCache() { return engine::Context::current().animations(); }
-
-// w / 2 and h / 2 of a sprite's content size, each truncated to an integer
-// first: the level files give top-left corners and the sprites are centred.
-void halfSize(const engine::Node* node, int& halfW, int& halfH) {
-    const engine::Size& size = node->getContentSize();
-    halfW = static_cast<int>(size.width) / 2;
-    halfH = static_cast<int>(size.height) / 2;
-}
+const ChainRules kPuzzleRules = {
+    "PuzzleGameLayer",                  // layerName
+    18,                                 // ballBatchZ
+    22,                                 // ballZ
+    180,                                // particleCapacity
+    "effects/exploding_ring_two.plist", // otherBurstFile
+    6,                                  // exitHoleFromEnd
+    true,                               // exitHoleTurned
+    true,                               // widgetsTurnAndFlip
+    false,                              // checkBeforeCover: cover depths first
+    19,                                 // coveredZ: below the decorations (20)
+    22,                                 // uncoveredZ
+    8,                                  // fastFeedOn
+    18,                                 // fastFeedOff
+    0.011111111f,                       // fastFeedInterval: 1/90 s
+    30,                                 // laserBallZ
+    6.0f,                               // skillSeconds
+    200,                                // backSkillTicks
+    50,                                 // blastAhead
+    100,                                // blastBehind
+    20,                                 // laserHitPoints
+    25,                                 // scoreTextZ
+    27,                                 // wordTextZ
+    31,                                 // praiseZ
+    40,                                 // restStep
+    0.1f,                               // restDelay
+    100,                                // restPoints
+    0.5f,                               // restEndWait
+};
 
 }  // namespace
 
@@ -69,23 +69,9 @@ PuzzleGameLayer* PuzzleGameLayer::create(Level* level) {
     return layer;
 }
 
-PuzzleGameLayer::PuzzleGameLayer()
-    : m_shooterAngle(kPi / 2.f), m_ballSpacing(Layout::BALL_RADIUS), m_feedSpacing(Layout::BALL_RADIUS) {
-    m_shootBalls = BallArray::create();
-    m_insertingBalls = BallArray::create();
-    setIsRollIn(true);
-}
+PuzzleGameLayer::PuzzleGameLayer() : ChainGameLayer(kPuzzleRules) {}
 
-PuzzleGameLayer::~PuzzleGameLayer() {
-    PuzzleSceneBridge::forgetGameLayer(this);
-    if (m_ballBatch) m_ballBatch->removeAllChildren(true);
-    m_pathBalls.clear();
-    m_pushPairs.clear();
-    m_attractedBalls.clear();
-    m_backIndexes.clear();
-    m_pathSteps.clear();
-    m_starPoints.clear();
-}
+PuzzleGameLayer::~PuzzleGameLayer() { PuzzleSceneBridge::forgetGameLayer(this); }
 
 // ---- set-up -------------------------------------------------------------------
 
@@ -97,9 +83,9 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
         initGameCantStartLayer();
         return;
     }
-    addChild(m_ballBatch, 18);
+    addChild(m_ballBatch, m_rules.ballBatchZ);
     m_level = level;
-    m_particleBatch = engine::ParticleBatchNode::create(180);
+    m_particleBatch = engine::ParticleBatchNode::create(m_rules.particleCapacity);
     addChild(m_particleBatch, 25);
     schedule(&PuzzleGameLayer::ballRollIn);
     if (!level) {
@@ -109,6 +95,7 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
     }
 
     initMap(level);
+    for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
     if (level->getShooter().empty()) {
         // The shooter stands on the level's first shooter point.
         engine::log("[PuzzleGameLayer] level %d has no shooter point; it cannot start", level->getId());
@@ -137,246 +124,7 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
     m_statisticsData = StatisticsData::make();
     PuzzleSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
 
-    schedule(&PuzzleGameLayer::runMapExitAnimation, 1.0f);
-    schedule(&PuzzleGameLayer::attractPath);
-    schedule(&PuzzleGameLayer::cheackPushCollisionPath);
-    schedule(&PuzzleGameLayer::shootBall);
-    schedule(&PuzzleGameLayer::goBackSomeStepsPath, 0.02f);
-    schedule(&PuzzleGameLayer::collision);
-    schedule(&PuzzleGameLayer::checkStar);
-}
-
-void PuzzleGameLayer::initLevelParams(Level* level) {
-    if (!level) return;
-    m_isCleared = false;
-    m_isFailed = false;
-    m_bubbleProbability = level->getBubbleProbability();
-    m_skillProbability = level->getSkillProbability();
-    setSpeedOne(level->getSpeed());
-    setSpeedTwo(level->getSpeed());
-    m_levelScore = level->getLevelScore();
-}
-
-void PuzzleGameLayer::initMap(Level* level) {
-    for (const std::string& name : level->textures) {
-        const std::string file = AssetsHelper::getGameFileName(name);
-        engine::Sprite* background = file.empty() ? nullptr : engine::Sprite::create(file);
-        if (background) {
-            background->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT));
-            addChild(background, 1);
-        }
-        if (level->textures.size() < 2) {
-            m_isSingleTexture = true;
-            // The map's colour index is the number after the first 12
-            // characters of its picture's name.
-            m_mapIndex = name.size() > 12 ? std::atoi(U::subString(name, 12, static_cast<int>(name.size())).c_str()) : 0;
-        } else {
-            m_isSingleTexture = false;
-        }
-    }
-
-    for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
-
-    if (engine::RefArray<MapNPC>* npcs = level->getMapNPC()) {
-        for (MapNPC* npc : *npcs) {
-            // The cover indices keep the decoration order even when a
-            // picture is missing: the cover test indexes them by position.
-            m_npcUpIndexes.push_back(npc->npc_up);
-            m_npcDownIndexes.push_back(npc->npc_down);
-            engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(npc->name);
-            if (!sprite) continue;
-            int hw = 0, hh = 0;
-            halfSize(sprite, hw, hh);
-            sprite->setPosition(npc->position.x + static_cast<float>(hw), npc->position.y - static_cast<float>(hh));
-            sprite->setRotation(static_cast<float>(npc->angle));
-            m_ballBatch->addChild(sprite, 20);
-        }
-    }
-
-    if (engine::RefArray<MapWidget>* widgets = level->getMapWidget()) {
-        for (MapWidget* widget : *widgets) {
-            engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(widget->name);
-            if (!sprite) continue;
-            int hw = 0, hh = 0;
-            halfSize(sprite, hw, hh);
-            sprite->setPosition(widget->position.x + static_cast<float>(hw), widget->position.y - static_cast<float>(hh));
-            sprite->setRotation(static_cast<float>(widget->angle));
-            sprite->setFlipX(widget->flipX == 1);
-            addChild(sprite, 17);
-        }
-    }
-}
-
-void PuzzleGameLayer::initPath(const std::string& pathId, int reverse) {
-    engine::log("PuzzleGameLayer::initPath start!!!!");
-    PathManager* manager = PathFactoryRapid::create(pathId);
-    engine::log("PuzzleGameLayer::initPath end!!!!");
-
-    Path* one = manager ? manager->randomPath(PATH_ONE) : nullptr;
-    if (one && one->points->count() < minimumTrackLength()) {
-        engine::log("[PuzzleGameLayer] track %s of \"%s\" has %d points, fewer than %d", PATH_ONE, pathId.c_str(),
-                    one->points->count(), minimumTrackLength());
-        one = nullptr;
-    }
-    if (!one) {
-        initGameCantStartLayer();
-        return;
-    }
-    if (Path* two = manager->randomPath(PATH_TWO); two && two->points->count() < minimumTrackLength()) {
-        engine::log("[PuzzleGameLayer] track %s of \"%s\" has %d points, fewer than %d; left out", PATH_TWO,
-                    pathId.c_str(), two->points->count(), minimumTrackLength());
-        manager->pathMap.erase(PATH_TWO);
-    }
-    if (reverse == 1) manager->reversePath();
-    m_pathManager = manager;
-
-    if ((m_feedSpacing - m_startIndex) % Layout::ROLL_IN_SPEED != 0) {
-        // The roll-in feeds a ball when the newest one stands exactly on the
-        // feed point; with this spacing it never would.
-        engine::log("[PuzzleGameLayer] feed spacing %d is not reached in steps of %d", m_feedSpacing,
-                    Layout::ROLL_IN_SPEED);
-    }
-
-    const int s = m_startIndex + 3;
-    for (const char* name : {PATH_ONE, PATH_TWO}) {
-        Path* track = m_pathManager->randomPath(name);
-        if (!track) continue;
-        const bool first = std::string(name) == PATH_ONE;
-        const int count = track->points->count();
-        PathPoint* start = track->get(s);
-        if (first) {
-            m_startPointOne = start->position;
-            m_rollInCount = static_cast<int>(static_cast<float>(count / Layout::BALL_DISTANCE) * 0.9f);
-        } else {
-            m_startPointTwo = start->position;
-        }
-        m_backIndexes[name] = -1;
-        m_pathSteps[name] = 1;
-
-        if (engine::Sprite* entrance = engine::Sprite::createWithSpriteFrameName("game_enter.png")) {
-            entrance->setPosition(start->position);
-            entrance->setRotation(start->angle);
-            addChild(entrance, 25);
-        }
-        engine::Sprite* exit = SpriteHelper::createWithAnimation(AnimationFactory::createDieAnimation());
-        if (exit) {
-            PathPoint* hole = track->get(count - 6);
-            exit->setPosition(hole->position);
-            exit->setRotation(hole->angle + 180.f);
-            addChild(exit, 14, first ? 1 : 2);
-        }
-        (first ? m_exitOne : m_exitTwo) = exit;
-    }
-
-    if (m_isSingleTexture) {
-        std::vector<engine::RefArray<KeyPoint>*> keyPoints;
-        for (const char* name : {PATH_ONE, PATH_TWO}) {
-            if (Path* track = m_pathManager->randomPath(name)) keyPoints.push_back(track->getKeyPoints());
-        }
-        initFullPathBgOnly2(keyPoints);
-    }
-}
-
-void PuzzleGameLayer::initParticleEffect() {
-    auto load = [this](const std::string& file) {
-        engine::ParticleSystem* system = engine::ParticleSystem::create(file);
-        if (!system) return system;
-        addChild(system, 25);
-        system->stopSystem();
-        return system;
-    };
-    for (int c = 1; c <= 7; ++c) {
-        engine::ParticleSystem* trail = load(std::string("effects/track_") + colourLetter(c) + ".plist");
-        if (trail) trail->setPosition(100.f, 100.f);
-        m_trackParticles[static_cast<size_t>(c - 1)] = trail;
-    }
-    m_laserParticle = load("effects/laser_track.plist");
-    m_ringParticle = load("effects/exploding_ring_two.plist");
-    for (int c = 1; c <= 7; ++c) {
-        m_ringParticles[static_cast<size_t>(c - 1)] =
-            load(std::string("effects/exploding_ring_") + colourLetter(c) + ".plist");
-    }
-
-    engine::AnimationCache& cache = animationCache();
-    cache.addAnimation(AnimationFactory::createABubbleExplode(), "bubble_a_explode");
-    cache.addAnimation(AnimationFactory::createBBubbleExplode(), "bubble_b_explode");
-    cache.addAnimation(AnimationFactory::createCBubbleExplode(), "bubble_c_explode");
-    cache.addAnimation(AnimationFactory::createDBubbleExplode(), "bubble_d_explode");
-    cache.addAnimation(AnimationFactory::createEBubbleExplode(), "bubble_e_explode");
-    cache.addAnimation(AnimationFactory::createFBubbleExplode(), "bubble_f_explode");
-    cache.addAnimation(AnimationFactory::createGBubbleExplode(), "bubble_g_explode");
-    createAnimationCache(static_cast<float>(m_speedOne) / 1000.f);
-}
-
-void PuzzleGameLayer::createAnimationCache(float factor) {
-    engine::AnimationCache& cache = animationCache();
-    for (int c = 1; c <= 7; ++c) {
-        cache.addAnimation(AnimationFactory::createBallRotate(static_cast<BubbleTypes>(c), factor),
-                           std::string("bubble_") + colourLetter(c) + "_rotation");
-    }
-    for (int c = 1; c <= 7; ++c) {
-        cache.addAnimation(AnimationFactory::createBallReverseRotate(static_cast<BubbleTypes>(c), factor),
-                           std::string("bubble_") + colourLetter(c) + "_reverse_rotation");
-    }
-    cache.addAnimation(AnimationFactory::createLaserAnimation(), "laser_animation");
-}
-
-void PuzzleGameLayer::initShooter(Level* level) {
-    const std::vector<engine::Vec2> points = level->getShooter();
-    if (points.empty()) return;
-    const engine::Vec2 p = points.front();
-
-    const bool ownFrame = !level->shooterTextures.empty();
-    std::string frame;
-    if (ownFrame) {
-        frame = level->shooterTextures.front();
-    } else {
-        const int n = GameUtils::random(1, 4);
-        char name[32];
-        if (n == 1) {
-            std::snprintf(name, sizeof name, "shooter.png");
-        } else {
-            std::snprintf(name, sizeof name, "shooter%d.png", n);
-        }
-        frame = name;
-    }
-    m_shooter = engine::Sprite::createWithSpriteFrameName(frame);
-    // A missing frame still gives a shooter to aim with; it draws nothing.
-    if (!m_shooter) m_shooter = engine::Sprite::create();
-
-    int hw = 0, hh = 0;
-    halfSize(m_shooter, hw, hh);
-    const engine::Vec2 at(p.x + static_cast<float>(hw), p.y - static_cast<float>(hh));
-    if (!ownFrame) {
-        for (const engine::Vec2& q : points) {
-            if (engine::Sprite* base = engine::Sprite::createWithSpriteFrameName("shooter_bg.png")) {
-                base->setPosition(q.x + static_cast<float>(hw), q.y - static_cast<float>(hh));
-                addChild(base, 17);
-            }
-        }
-    }
-    m_shooter->setPosition(at);
-    addChild(m_shooter, 17);
-
-    m_currentBall = Ball::randomBall(static_cast<BubbleTypes>(drawLevelColor()), at.x,
-                                     at.y + static_cast<float>(Layout::BALL_DISTANCE));
-    m_currentBall->attachToNode(m_ballBatch, 22);
-    m_nextBall = Ball::randomBall(static_cast<BubbleTypes>(drawLevelColor()), at.x,
-                                  at.y + static_cast<float>(Layout::NEXT_BALL_DISTANCE));
-    m_nextBall->attachToNode(m_ballBatch, 22);
-    m_nextBall->setScale(m_nextBallScale);
-}
-
-void PuzzleGameLayer::initBall() {
-    for (const char* name : {PATH_ONE, PATH_TWO}) {
-        Path* track = trackOf(name);
-        if (!track || track->points->count() < 1) continue;
-        const engine::Vec2 start = std::string(name) == PATH_ONE ? m_startPointOne : m_startPointTwo;
-        Ball* ball = Ball::randomBall(static_cast<BubbleTypes>(drawLevelColor()), start.x, start.y);
-        ball->setPathPosition(start, m_startIndex);
-        addBall(name, ball);
-        ball->attachToNode(m_ballBatch, 22);
-    }
+    schedulePlayCallbacks();
 }
 
 void PuzzleGameLayer::initFrameLayer() {
@@ -420,17 +168,6 @@ void PuzzleGameLayer::menuGoToMenuCallback(engine::Object*) {
     engine::Context::current().director().end();
 }
 
-void PuzzleGameLayer::addBall(const std::string& track, Ball* ball) {
-    auto it = m_pathBalls.find(track);
-    if (it == m_pathBalls.end() || !it->second) {
-        engine::Ptr<BallArray> array(BallArray::create());
-        array->append(ball);
-        m_pathBalls[track] = array;
-        return;
-    }
-    it->second->append(ball);
-}
-
 void PuzzleGameLayer::jumpToNextLevel(int id) {
     AchivementManager::sharedAchivementManager()->save(GAME_MODE_PUZZLE, id, Record::make(0, 0));
     if (id <= kLastUnlockingId) {
@@ -439,89 +176,38 @@ void PuzzleGameLayer::jumpToNextLevel(int id) {
     }
 }
 
-Ball* PuzzleGameLayer::createBallByProbalility(float x, float y) {
-    return Ball::randomBall(static_cast<BubbleTypes>(drawLevelColor()), x, y);
+// ---- the level's end ----------------------------------------------------------------------------
+
+void PuzzleGameLayer::exitFinished(engine::Node*) {
+    // A cleared level stays cleared, and a level is lost only once.
+    if (m_isCleared || m_isFailed) return;
+    m_isFailed = true;
+    unschedule(&PuzzleGameLayer::checkStar);
+    creditPendingScores();
 }
 
-int PuzzleGameLayer::drawLevelColor() const {
-    const int r = GameUtils::random(1, 100);
-    int colour = 0;
-    if (m_bubbleProbability) {
-        for (int i = 0; i < m_bubbleProbability->count(); ++i) {
-            BubbleProbability* range = m_bubbleProbability->at(i);
-            if (!range) break;
-            if (range->isInRange(r)) {
-                colour = range->getBubbleType();
-                break;
-            }
-        }
+void PuzzleGameLayer::showRestScoreCallback() {
+    // The labels still fading and any score still flying count before the
+    // scene reads the score.
+    creditPendingScores();
+    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
+    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
+        engine::log("[PuzzleGameLayer] level end of a layer the relay no longer serves");
+        return;
     }
-    // Only the seven colours roll on a track; anything else from a file
-    // becomes the first colour.
-    if (colour < BUBBLE_TYPE_A || colour > BUBBLE_TYPE_G) colour = BUBBLE_TYPE_A;
-    return colour;
+    bridge->levelCleared();
 }
 
-// ---- pause ------------------------------------------------------------------------
+// ---- hooks ----------------------------------------------------------------------------------------
 
-void PuzzleGameLayer::pausePlay() {
-    if (m_isPlayPaused) return;
-    m_driverWasRunning[PATH_ONE] = isScheduled(&PuzzleGameLayer::ballRollDriverPathOne);
-    m_driverWasRunning[PATH_TWO] = isScheduled(&PuzzleGameLayer::ballRollDriverPathTwo);
-    m_pausedAt = engine::steadySeconds();
-    m_isPlayPaused = true;
-    pause();
+void PuzzleGameLayer::reportScore(const engine::Vec2& position) {
+    PuzzleSceneBridge::sharedInstance()->updateFrameLayer(position, m_score, m_levelScore);
 }
 
-void PuzzleGameLayer::resumePlay() {
-    if (!m_isPlayPaused) return;
-    const int64_t now = engine::steadySeconds();
-    if (now > m_pausedAt) m_pausedSeconds += now - m_pausedAt;
-    m_isPlayPaused = false;
-    resume();
-    for (const auto& [track, running] : m_driverWasRunning) {
-        if (!running) continue;
-        auto interval = m_driverIntervals.find(track);
-        if (interval == m_driverIntervals.end()) continue;
-        const bool scheduled = track == PATH_ONE ? isScheduled(&PuzzleGameLayer::ballRollDriverPathOne)
-                                                 : isScheduled(&PuzzleGameLayer::ballRollDriverPathTwo);
-        if (!scheduled) scheduleRollDriver(track, interval->second, false);
-    }
-    m_driverWasRunning.clear();
-}
+engine::Node* PuzzleGameLayer::scoreLabel() const { return PuzzleSceneBridge::sharedInstance()->getLbScore(); }
 
-int64_t PuzzleGameLayer::getPlayClock() const {
-    const int64_t now = m_isPlayPaused ? m_pausedAt : engine::steadySeconds();
-    return now - m_pausedSeconds;
-}
+int PuzzleGameLayer::jumpScore(int n) const { return PuzzleStatistics::countJumpScore(n); }
 
-// ---- helpers shared by the mechanisms --------------------------------------------------
+int PuzzleGameLayer::linkScore(int n) const { return PuzzleStatistics::countLinkRemoveScore(n); }
 
-Path* PuzzleGameLayer::trackOf(const std::string& track) const {
-    return m_pathManager ? m_pathManager->randomPath(track) : nullptr;
-}
-
-int PuzzleGameLayer::trackLength(const std::string& track) const {
-    Path* path = trackOf(track);
-    return path && path->points ? path->points->count() : 0;
-}
-
-PuzzleGameLayer::BallArray* PuzzleGameLayer::chainOf(const std::string& track) const {
-    auto it = m_pathBalls.find(track);
-    return it == m_pathBalls.end() ? nullptr : it->second.get();
-}
-
-engine::Vec2 PuzzleGameLayer::pointAt(const std::string& track, int index) const {
-    Path* path = trackOf(track);
-    PathPoint* point = path ? path->get(index) : nullptr;
-    return point ? point->position : engine::Vec2();
-}
-
-engine::Vec2 PuzzleGameLayer::shooterPosition() const {
-    return m_shooter ? m_shooter->getPosition() : engine::Vec2();
-}
-
-void PuzzleGameLayer::removeSpriteArray(BallArray* balls) {
-    if (!balls || !m_ballBatch) return;
-    for (Ball* ball : *balls) ball->removeFromNode(m_ballBatch, true);
-}
+int PuzzleGameLayer::comboScore(int n) const { return PuzzleStatistics::countCombScore(n); }

@@ -1,13 +1,12 @@
-// The per-frame level check (map stars coming up, the colours on the
-// tracks, the fast feed of a one-track level, the laser ball, the failed
-// and two of the cleared cases), the cover depth of balls under map
-// decorations, the ends of the star flights, the level's end with the
-// remaining-score show, and the statistics save.
+// The map stars of a Puzzle level: they come up as the score passes a
+// quarter, a half and three quarters of the target, fly in to a star point,
+// and are collected by a shot or break once their time is up.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/AnimationFactory.h"
+#include "core/AudioManager.h"
 #include "core/GameConfig.h"
 #include "core/GameUtils.h"
 #include "core/Layout.h"
@@ -19,6 +18,7 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "model/MapNPC.h"
@@ -28,24 +28,12 @@
 namespace {
 
 constexpr int kStarZ = 26;
-// The fast feed refills a short one-track chain at this interval.
-constexpr float kFastFeedInterval = 0.011111111f;
-constexpr int kFastFeedOn = 8;
-constexpr int kFastFeedOff = 18;
-// Balls under a decoration are drawn below it (20), the others above.
-constexpr int kCoveredZ = 19;
-constexpr int kUncoveredZ = 22;
-// The remaining-score show: one label per this many track points, each
-// this much later than the one before, worth this much.
-constexpr int kRestStep = 40;
-constexpr float kRestDelay = 0.1f;
-constexpr int kRestPoints = 100;
 
 }  // namespace
 
-// ---- the per-frame level check --------------------------------------------------------------
+// ---- stars coming up ----------------------------------------------------------------------------
 
-void PuzzleGameLayer::checkStar(float) {
+void PuzzleGameLayer::updateMapStars() {
     PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
     const float thresholds[3] = {25.f, 50.f, 75.f};
     for (int k = 1; k <= 3; ++k) {
@@ -54,54 +42,6 @@ void PuzzleGameLayer::checkStar(float) {
             placeMapStar(k);
         }
     }
-
-    rebuildBoardColors();
-
-    if (!trackOf(PATH_TWO)) updateFastFeed();
-
-    if (m_isLaserSkill && m_currentBall && m_currentBall->type != BUBBLE_TYPE_LASER) {
-        m_currentBall->removeFromNode(m_ballBatch, true);
-        const engine::Vec2 p = shooterPosition();
-        const float d = static_cast<float>(Layout::BALL_DISTANCE);
-        Ball* laser = Ball::randomBall(BUBBLE_TYPE_LASER, p.x + d * std::cos(m_shooterAngle),
-                                       p.y + d * std::sin(m_shooterAngle));
-        laser->attachToNode(m_ballBatch, 30);
-        m_currentBall = laser;
-    }
-
-    if (m_currentBall) {
-        if (m_isLaserShowing) {
-            if (m_currentBall->isVisible()) m_currentBall->setVisible(false);
-        } else if (!m_currentBall->isVisible()) {
-            m_currentBall->setVisible(true);
-        }
-    }
-
-    const bool empty = countAllTrackBalls() == 0;
-    if (empty && m_isExitClosed) {
-        // The chain ran into its exit and the roll-out has emptied the
-        // tracks: the level is lost, once.
-        if (!m_isExitQueued && !m_isCleared) {
-            m_isExitQueued = true;
-            runAction(engine::Sequence::create(
-                engine::CallFuncN::create([this](engine::Node* node) { exitFinished(node); })));
-        }
-        return;
-    }
-
-    if (!empty || m_score < m_levelScore || m_isExitClosed) return;
-    // This check runs before the roll drivers in a frame, so a level emptied
-    // during a back skill is cleared here, with the bonus over whole tracks.
-    if (m_isBackSkill) {
-        m_restIndexOne = 0;
-        m_restIndexTwo = 0;
-        m_restLengthOne = trackLength(PATH_ONE);
-        if (trackOf(PATH_TWO)) m_restLengthTwo = trackLength(PATH_TWO);
-    } else if (!m_isStopSkill) {
-        return;
-    }
-    m_isCleared = true;
-    unschedule(&PuzzleGameLayer::checkStar);
 }
 
 void PuzzleGameLayer::placeMapStar(int k) {
@@ -144,41 +84,50 @@ void PuzzleGameLayer::placeMapStar(int k) {
     m_mapStarTimes[slot] = getPlayClock();
 }
 
-void PuzzleGameLayer::updateFastFeed() {
-    BallArray* chain = chainOf(PATH_ONE);
-    const int n = chain ? chain->count() : 0;
-    const bool reschedule = !(m_isCleared && m_isFailed);
-    if (n <= kFastFeedOn && !m_isFastFeed && !m_isRollIn && !m_isFailed && !m_isCleared && !m_isExitClosed &&
-        !m_isStopSkill && m_score < m_levelScore) {
-        m_isFastFeed = true;
-        if (reschedule) scheduleRollDriver(PATH_ONE, kFastFeedInterval, true);
-    } else if (m_isFastFeed && (n >= kFastFeedOff || m_score >= m_levelScore)) {
-        m_isFastFeed = false;
-        if (reschedule) scheduleRollDriver(PATH_ONE, static_cast<float>(m_speedOne) / 1000.f, true);
+// ---- collected or broken -------------------------------------------------------------------------
+
+bool PuzzleGameLayer::collectStarIfHit(Ball* ball) {
+    const int ys = Layout::SECOND_STAR_BLACK_Y;
+    const int xs[3] = {Layout::FIRST_STAR_BLACK_X, Layout::SECOND_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
+    for (size_t k = 0; k < 3; ++k) {
+        engine::Sprite* star = m_mapStars[k];
+        if (!star || !m_isMapStarReady[k] || !boxOf(star).intersects(boxOf(ball))) continue;
+        AudioManager::playStar();
+        stopTrail(ball);
+        if (engine::ParticleSystem* burst = getClearParticle(ball->type)) {
+            burst->setPosition(star->getPosition());
+            burst->resetSystem();
+        }
+        showScore(300, star->getPosition());
+        engine::ScaleBy* grow = engine::ScaleBy::create(0.2f, 1.2f);
+        star->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), grow, grow->reverse()));
+        star->runAction(engine::Sequence::create(
+            engine::MoveTo::create(1.0f, engine::Vec2(static_cast<float>(xs[k]), static_cast<float>(ys))),
+            engine::CallFuncN::create([this](engine::Node* node) { starMoveFinished(node); })));
+        m_stars += 1;
+        m_mapStars[k] = nullptr;
+        m_isStarDone[k] = true;
+        m_collectStarMap[static_cast<int>(k) + 1] = true;
+        return true;
     }
+    return false;
 }
 
-// ---- cover depth --------------------------------------------------------------------------
-
-void PuzzleGameLayer::collision(float) {
-    if (!m_isExitClosed && !m_isCleared && !m_isFailed && getBallCount(m_pathBalls) < 2) return;
-    if (!m_ballBatch) return;
-    engine::RefArray<MapNPC>* covers = m_level ? m_level->getMapNPC() : nullptr;
-    const size_t ranges = std::min(m_npcUpIndexes.size(), m_npcDownIndexes.size());
-    for (const auto& [track, chain] : m_pathBalls) {
-        if (!chain) continue;
-        for (Ball* ball : *chain) {
-            int z = kUncoveredZ;
-            for (size_t k = 0; covers && k < ranges; ++k) {
-                MapNPC* cover = covers->at(static_cast<int>(k));
-                if (cover && cover->beCoveredPathName == track && m_npcDownIndexes[k] <= ball->pathIndex &&
-                    ball->pathIndex <= m_npcUpIndexes[k]) {
-                    z = kCoveredZ;
-                    break;
-                }
-            }
-            if (ball->getParent() == m_ballBatch && ball->getLocalZOrder() != z) m_ballBatch->reorderChild(ball, z);
-        }
+void PuzzleGameLayer::breakExpiredStars() {
+    const int ys = Layout::SECOND_STAR_BLACK_Y;
+    const int xs[3] = {Layout::FIRST_STAR_BLACK_X, Layout::SECOND_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
+    const int64_t now = getPlayClock();
+    for (size_t k = 0; k < 3; ++k) {
+        engine::Sprite* star = m_mapStars[k];
+        if (!star || now < m_mapStarTimes[k] + 16) continue;
+        engine::ScaleBy* grow = engine::ScaleBy::create(0.2f, 1.2f);
+        star->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), grow, grow->reverse()));
+        star->runAction(engine::Sequence::create(
+            engine::MoveTo::create(1.0f, engine::Vec2(static_cast<float>(xs[k]), static_cast<float>(ys))),
+            engine::CallFuncN::create([this](engine::Node* node) { starBrokenMoveFinished(node); })));
+        m_mapStars[k] = nullptr;
+        m_isStarDone[k] = true;
+        m_collectStarMap[static_cast<int>(k) + 1] = false;
     }
 }
 
@@ -207,75 +156,4 @@ void PuzzleGameLayer::starBrokenMoveFinished(engine::Node* node) {
         m_blackStars[slot] = nullptr;
         grey->removeFromParent(true);
     }
-}
-
-// ---- the level's end ----------------------------------------------------------------------------
-
-void PuzzleGameLayer::exitFinished(engine::Node*) {
-    // A cleared level stays cleared, and a level is lost only once.
-    if (m_isCleared || m_isFailed) return;
-    m_isFailed = true;
-    unschedule(&PuzzleGameLayer::checkStar);
-    creditPendingScores();
-}
-
-void PuzzleGameLayer::showRestScore() {
-    if (m_isRestScoreShown) return;
-    m_isRestScoreShown = true;
-
-    struct Run {
-        const char* track;
-        int index;
-        int length;
-        engine::Node* last = nullptr;
-        float seconds = 0.f;
-    };
-    Run runs[2] = {{PATH_ONE, m_restIndexOne, m_restLengthOne}, {PATH_TWO, m_restIndexTwo, m_restLengthTwo}};
-    for (Run& run : runs) {
-        if (run.length < 1 || !trackOf(run.track)) continue;
-        const int end = std::min(run.index + run.length, trackLength(run.track));
-        int labels = 0;
-        for (int i = std::max(0, run.index); i < end; i += kRestStep) {
-            engine::Node* label =
-                showScoreDelay(kRestPoints, pointAt(run.track, i), kRestDelay * static_cast<float>(labels));
-            if (label) run.last = label;
-            ++labels;
-        }
-        run.seconds = kRestDelay * static_cast<float>(labels);
-    }
-
-    // The end hangs on the last label of the track whose show lasts longer.
-    const Run* longer = nullptr;
-    if (runs[0].last && (!runs[1].last || runs[0].seconds >= runs[1].seconds)) {
-        longer = &runs[0];
-    } else if (runs[1].last) {
-        longer = &runs[1];
-    }
-    if (!longer) {
-        // Nothing to show (the last removals were the laser's): the level
-        // goes on to its dialog at once.
-        showRestScoreCallback();
-        return;
-    }
-    longer->last->runAction(
-        engine::Sequence::create(engine::DelayTime::create(longer->seconds + 0.5f),
-                                 engine::CallFunc::create([this]() { showRestScoreCallback(); })));
-}
-
-void PuzzleGameLayer::showRestScoreCallback() {
-    // The labels still fading and any score still flying count before the
-    // scene reads the score.
-    creditPendingScores();
-    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[PuzzleGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
-
-void PuzzleGameLayer::saveStatisticsData() {
-    if (!m_pathManager || !m_statisticsData || m_isStatisticsSaved) return;
-    m_isStatisticsSaved = true;
-    GameConfig::setStatisticsData(m_statisticsData.get());
 }

@@ -24,14 +24,9 @@
 #include "engine/scene/ParticleBatchNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
-#include "modes/puzzle/PuzzleSceneBridge.h"
+#include "modes/chain/ChainGameLayer.h"
 
 namespace {
-
-constexpr int kScoreTextZ = 25;
-constexpr int kWordTextZ = 27;
-constexpr int kPraiseZ = 31;
 
 std::string plusText(int points) {
     char text[32];
@@ -47,62 +42,61 @@ engine::LabelBMFont* label(const std::string& text, const char* font) {
 
 // ---- points kept until a text is done ------------------------------------------------------
 
-void PuzzleGameLayer::holdScore(engine::Node* text, int points) {
+void ChainGameLayer::holdScore(engine::Node* text, int points) {
     if (m_isScoreSettled) {
         // The level has ended: the points count now, the text only shows.
         addToScore(points);
-        PuzzleSceneBridge::sharedInstance()->updateFrameLayer(text ? text->getPosition() : engine::Vec2(), m_score,
-                                                              m_levelScore);
+        reportScore(text ? text->getPosition() : engine::Vec2());
         return;
     }
     m_pendingScores.push_back({engine::Ptr<engine::Node>(text), points});
 }
 
-bool PuzzleGameLayer::releaseScore(engine::Node* text) {
+bool ChainGameLayer::releaseScore(engine::Node* text) {
     for (auto it = m_pendingScores.begin(); it != m_pendingScores.end(); ++it) {
         if (it->text.get() != text) continue;
         const int points = it->points;
         m_pendingScores.erase(it);
         addToScore(points);
-        PuzzleSceneBridge::sharedInstance()->updateFrameLayer(text->getPosition(), m_score, m_levelScore);
+        reportScore(text->getPosition());
         return true;
     }
     return false;
 }
 
-int PuzzleGameLayer::getPendingScore() const {
+int ChainGameLayer::getPendingScore() const {
     long long total = 0;
     for (const PendingScore& pending : m_pendingScores) total += pending.points;
     return total > 0x7fffffff ? 0x7fffffff : static_cast<int>(total);
 }
 
-void PuzzleGameLayer::creditPendingScores() {
+void ChainGameLayer::creditPendingScores() {
     m_isScoreSettled = true;
     if (m_pendingScores.empty()) return;
     for (const PendingScore& pending : m_pendingScores) addToScore(pending.points);
     m_pendingScores.clear();
-    PuzzleSceneBridge::sharedInstance()->updateFrameLayer(engine::Vec2(), m_score, m_levelScore);
+    reportScore(engine::Vec2());
 }
 
 // ---- flying texts ----------------------------------------------------------------------------
 
-void PuzzleGameLayer::showScore(const int& points, const engine::Vec2& position) {
+void ChainGameLayer::showScore(const int& points, const engine::Vec2& position) {
     engine::LabelBMFont* text = label(plusText(points), AssetsHelper::FONT_DEFAULT);
     if (!text) {
         addScore(position, static_cast<unsigned>(points));
         return;
     }
-    addChild(text, kScoreTextZ);
+    addChild(text, m_rules.scoreTextZ);
     text->setPosition(position);
     holdScore(text, points);
     newShowWord(text);
 }
 
-void PuzzleGameLayer::newShowWord(engine::Node* text) {
+void ChainGameLayer::newShowWord(engine::Node* text) {
     if (!text) return;
     // Without a HUD the text arrives where it stands.
-    engine::LabelBMFont* scoreLabel = PuzzleSceneBridge::sharedInstance()->getLbScore();
-    const engine::Vec2 target = scoreLabel ? scoreLabel->getPosition() : text->getPosition();
+    engine::Node* label = scoreLabel();
+    const engine::Vec2 target = label ? label->getPosition() : text->getPosition();
     const float velocity = Layout::SCORE_VELOCITY > 0.f ? Layout::SCORE_VELOCITY : 400.f;
     const float seconds = text->getPosition().distance(target) / velocity;
     text->runAction(engine::Sequence::create(
@@ -111,7 +105,7 @@ void PuzzleGameLayer::newShowWord(engine::Node* text) {
     text->runAction(engine::ScaleTo::create(seconds, 0.8f));
 }
 
-void PuzzleGameLayer::spmFinishedByNewShowWord(engine::Node* text) {
+void ChainGameLayer::spmFinishedByNewShowWord(engine::Node* text) {
     if (!text) return;
     engine::Ptr<engine::Node> keep(text);
     releaseScore(text);
@@ -120,29 +114,29 @@ void PuzzleGameLayer::spmFinishedByNewShowWord(engine::Node* text) {
 
 // ---- link and combo texts --------------------------------------------------------------------
 
-void PuzzleGameLayer::showLinkScore(const int& points, const engine::Vec2& position) {
+void ChainGameLayer::showLinkScore(const int& points, const engine::Vec2& position) {
     char text[100];
     std::snprintf(text, sizeof text, "Link x%d +%u", m_linkCount, static_cast<unsigned>(points));
     engine::LabelBMFont* word = label(text, AssetsHelper::FONT_COMB);
     if (!word) return;
     word->setScale(1.1f);
-    addChild(word, kWordTextZ);
+    addChild(word, m_rules.wordTextZ);
     word->setPosition(position);
     showWord(word);
 }
 
-void PuzzleGameLayer::showCombScore(const int& points, const engine::Vec2& position) {
+void ChainGameLayer::showCombScore(const int& points, const engine::Vec2& position) {
     char text[100];
     std::snprintf(text, sizeof text, "Combo x%d +%u", m_combCount - 2, static_cast<unsigned>(points));
     engine::LabelBMFont* word = label(text, AssetsHelper::FONT_COMB);
     if (!word) return;
     word->setScale(1.1f);
-    addChild(word, kWordTextZ);
+    addChild(word, m_rules.wordTextZ);
     word->setPosition(position);
     showWord(word);
 }
 
-void PuzzleGameLayer::showWord(engine::Node* text) {
+void ChainGameLayer::showWord(engine::Node* text) {
     if (!text) return;
     text->runAction(engine::Sequence::create(
         engine::FadeIn::create(0.2f), engine::FadeOut::create(2.0f),
@@ -152,16 +146,16 @@ void PuzzleGameLayer::showWord(engine::Node* text) {
     text->runAction(engine::MoveBy::create(2.0f, engine::Vec2(0.f, 70.f)));
 }
 
-void PuzzleGameLayer::spmFinishedByShowWord(engine::Node* text) {
+void ChainGameLayer::spmFinishedByShowWord(engine::Node* text) {
     if (text) text->removeFromParent(true);
 }
 
 // ---- praise words ----------------------------------------------------------------------------
 
-void PuzzleGameLayer::showPraiseWord(engine::Sprite* word, const engine::Vec2& position) {
+void ChainGameLayer::showPraiseWord(engine::Sprite* word, const engine::Vec2& position) {
     if (!word) return;
     word->setPosition(position);
-    addChild(word, kPraiseZ);
+    addChild(word, m_rules.praiseZ);
     word->runAction(engine::Sequence::create(
         engine::FadeIn::create(0.4f), engine::FadeOut::create(1.6f),
         engine::CallFuncN::create([this](engine::Node* node) { spmFinishedByShowPraiseWord(node); })));
@@ -170,27 +164,27 @@ void PuzzleGameLayer::showPraiseWord(engine::Sprite* word, const engine::Vec2& p
     word->runAction(engine::MoveBy::create(2.0f, engine::Vec2(0.f, 35.f)));
 }
 
-void PuzzleGameLayer::spmFinishedByShowPraiseWord(engine::Node* word) {
+void ChainGameLayer::spmFinishedByShowPraiseWord(engine::Node* word) {
     if (word) word->removeFromParent(true);
 }
 
 // ---- delayed texts of the remaining-score show ------------------------------------------------
 
-engine::Node* PuzzleGameLayer::showScoreDelay(const int& points, const engine::Vec2& position, float delay) {
+engine::Node* ChainGameLayer::showScoreDelay(const int& points, const engine::Vec2& position, float delay) {
     engine::LabelBMFont* text = label(plusText(points), AssetsHelper::FONT_SCORE);
     if (!text) {
         addScore(position, static_cast<unsigned>(points));
         return nullptr;
     }
     text->setVisible(false);
-    addChild(text, kScoreTextZ);
+    addChild(text, m_rules.scoreTextZ);
     text->setPosition(position);
     holdScore(text, points);
     showWordDelay(text, delay);
     return text;
 }
 
-void PuzzleGameLayer::showWordDelay(engine::Node* text, float delay) {
+void ChainGameLayer::showWordDelay(engine::Node* text, float delay) {
     if (!text) return;
     text->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
@@ -202,7 +196,7 @@ void PuzzleGameLayer::showWordDelay(engine::Node* text, float delay) {
     text->runAction(engine::Sequence::create(engine::DelayTime::create(delay), grow, grow->reverse()));
 }
 
-void PuzzleGameLayer::spriteVisible(engine::Node* text) {
+void ChainGameLayer::spriteVisible(engine::Node* text) {
     if (!text) return;
     text->setVisible(true);
     AudioManager::playBomb();
@@ -211,10 +205,10 @@ void PuzzleGameLayer::spriteVisible(engine::Node* text) {
     sparks->setPosition(text->getPosition());
     sparks->setAutoRemoveOnFinish(true);
     if (!m_particleBatch->getTexture()) m_particleBatch->setTexture(sparks->getTexture());
-    m_particleBatch->addChild(sparks, kScoreTextZ);
+    m_particleBatch->addChild(sparks, m_rules.scoreTextZ);
 }
 
-void PuzzleGameLayer::spmFinishedByShowWordDelay(engine::Node* text) {
+void ChainGameLayer::spmFinishedByShowWordDelay(engine::Node* text) {
     if (!text) return;
     engine::Ptr<engine::Node> keep(text);
     releaseScore(text);
@@ -223,11 +217,11 @@ void PuzzleGameLayer::spmFinishedByShowWordDelay(engine::Node* text) {
 
 // ---- not called by the game -----------------------------------------------------------------
 
-void PuzzleGameLayer::addScore(engine::Vec2 position, unsigned int points) {
+void ChainGameLayer::addScore(engine::Vec2 position, unsigned int points) {
     addToScore(static_cast<long long>(points));
-    PuzzleSceneBridge::sharedInstance()->updateFrameLayer(position, m_score, m_levelScore);
+    reportScore(position);
 }
 
-void PuzzleGameLayer::bubbleFllowerMoveFinished(engine::Node* node) {
+void ChainGameLayer::bubbleFllowerMoveFinished(engine::Node* node) {
     if (node) node->removeFromParent(true);
 }

@@ -24,7 +24,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/chain/ChainGameLayer.h"
 
 namespace {
 
@@ -36,19 +36,19 @@ constexpr float kMaxFlightStep = 24.f;
 
 float shooterRotationFor(float radians) { return radians * (-180.f / kPi) + 90.f; }
 
-engine::Rect boxOf(const engine::Node* node) {
+engine::Vec2 logicalOf(const Ball* ball) { return engine::Vec2(ball->mX, ball->mY); }
+
+}  // namespace
+
+engine::Rect ChainGameLayer::boxOf(const engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     const engine::Vec2& p = node->getPosition();
     return engine::Rect(p.x - size.width / 2.f, p.y - size.height / 2.f, size.width, size.height);
 }
 
-engine::Vec2 logicalOf(const Ball* ball) { return engine::Vec2(ball->mX, ball->mY); }
-
-}  // namespace
-
 // ---- aiming ---------------------------------------------------------------------------
 
-void PuzzleGameLayer::placeOnAim(Ball* ball, float distance) {
+void ChainGameLayer::placeOnAim(Ball* ball, float distance) {
     if (!ball) return;
     const engine::Vec2 p = shooterPosition();
     const engine::Vec2 at(p.x + distance * std::cos(m_shooterAngle), p.y + distance * std::sin(m_shooterAngle));
@@ -56,7 +56,7 @@ void PuzzleGameLayer::placeOnAim(Ball* ball, float distance) {
     ball->setMXY(at.x, at.y);
 }
 
-void PuzzleGameLayer::rotateShooter(float x, float y) {
+void ChainGameLayer::rotateShooter(float x, float y) {
     if (m_isLaserShowing) return;
     const engine::Vec2 p = shooterPosition();
     const float a = std::atan2(y - p.y, x - p.x);
@@ -72,7 +72,7 @@ void PuzzleGameLayer::rotateShooter(float x, float y) {
     }
 }
 
-bool PuzzleGameLayer::isClickShooterBottom(int x, int y) const {
+bool ChainGameLayer::isClickShooterBottom(int x, int y) const {
     if (!m_shooter) return false;
     const engine::Size& size = m_shooter->getContentSize();
     const engine::Vec2 p = shooterPosition();
@@ -81,7 +81,7 @@ bool PuzzleGameLayer::isClickShooterBottom(int x, int y) const {
     return box.containsPoint(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
-void PuzzleGameLayer::swapBall() {
+void ChainGameLayer::swapBall() {
     if (m_isCleared || m_isFailed || m_isRollIn || m_isExitClosed || m_isLaserShowing || m_isSwapping) return;
     if (!m_currentBall || !m_nextBall) return;
     m_isLaserSkill = false;
@@ -103,7 +103,7 @@ void PuzzleGameLayer::swapBall() {
     AudioManager::playButton();
 }
 
-void PuzzleGameLayer::switchBubbleCallback() {
+void ChainGameLayer::switchBubbleCallback() {
     m_isSwapping = false;
     // Aiming during the exchange moved the logical places; the sprites,
     // which the exchange moved to the old places, follow them now.
@@ -111,7 +111,7 @@ void PuzzleGameLayer::switchBubbleCallback() {
     placeOnAim(m_nextBall, static_cast<float>(Layout::NEXT_BALL_DISTANCE));
 }
 
-void PuzzleGameLayer::clickOtherShooter(int x, int y) {
+void ChainGameLayer::clickOtherShooter(int x, int y) {
     if (!m_level || !m_shooter) return;
     const std::vector<engine::Vec2> points = m_level->getShooter();
     if (points.size() <= 1) return;
@@ -132,7 +132,7 @@ void PuzzleGameLayer::clickOtherShooter(int x, int y) {
     }
 }
 
-void PuzzleGameLayer::changeShooterPosition(float x, float y) {
+void ChainGameLayer::changeShooterPosition(float x, float y) {
     if (!m_shooter) return;
     m_shooter->setPosition(x, y);
     placeOnAim(m_currentBall, static_cast<float>(Layout::BALL_DISTANCE));
@@ -141,7 +141,7 @@ void PuzzleGameLayer::changeShooterPosition(float x, float y) {
 
 // ---- firing ---------------------------------------------------------------------------
 
-void PuzzleGameLayer::shoot(float x, float y) {
+void ChainGameLayer::shoot(float x, float y) {
     // A shot during the swap would leave the exchange moving its sprite.
     if (m_isCleared || m_isFailed || m_isRollIn || m_isExitClosed || m_isShotLocked || m_isLaserShowing ||
         m_isSwapping || !m_currentBall) {
@@ -195,7 +195,7 @@ void PuzzleGameLayer::shoot(float x, float y) {
     shootCallback();
 }
 
-void PuzzleGameLayer::shootCallback() {
+void ChainGameLayer::shootCallback() {
     if (!m_currentBall) return;
     m_isLaserSkill = false;
     m_hasSkillBall = (m_nextBall && m_nextBall->getSkill() > 0) || m_currentBall->getSkill() > 0;
@@ -206,7 +206,7 @@ void PuzzleGameLayer::shootCallback() {
     shootingAction(nullptr);
 }
 
-void PuzzleGameLayer::shootingAction(engine::Node*) {
+void ChainGameLayer::shootingAction(engine::Node*) {
     const float rotation = m_shooter ? m_shooter->getRotation() : 0.f;
     if (m_nextBall) {
         m_currentBall = m_nextBall;
@@ -217,18 +217,18 @@ void PuzzleGameLayer::shootingAction(engine::Node*) {
     const engine::Vec2 p = shooterPosition();
     const float d = static_cast<float>(Layout::NEXT_BALL_DISTANCE);
     m_nextBall = randomBall(p.x + d * std::cos(m_shooterAngle), p.y + d * std::sin(m_shooterAngle));
-    m_nextBall->attachToNode(m_ballBatch, 22);
+    m_nextBall->attachToNode(m_ballBatch, m_rules.ballZ);
     m_nextBall->setScale(m_nextBallScale);
     m_nextBall->setRotation(rotation);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                        engine::CallFuncN::create([this](engine::Node* node) { shootedAction(node); })));
 }
 
-void PuzzleGameLayer::shootedAction(engine::Node*) { m_isShotLocked = false; }
+void ChainGameLayer::shootedAction(engine::Node*) { m_isShotLocked = false; }
 
 // ---- the next ball ------------------------------------------------------------------------
 
-void PuzzleGameLayer::rebuildBoardColors() {
+void ChainGameLayer::rebuildBoardColors() {
     m_boardColors.clear();
     for (const auto& entry : m_pathBalls) {
         if (!entry.second) continue;
@@ -241,13 +241,13 @@ void PuzzleGameLayer::rebuildBoardColors() {
     }
 }
 
-int PuzzleGameLayer::drawBoardColor() {
+int ChainGameLayer::drawBoardColor() {
     if (m_pathBalls.empty() || m_boardColors.empty()) return BUBBLE_TYPE_A;
     const int r = GameUtils::random(0, static_cast<int>(m_boardColors.size()) - 1);
     return *std::next(m_boardColors.begin(), r);
 }
 
-Ball* PuzzleGameLayer::randomBall(float x, float y) {
+Ball* ChainGameLayer::randomBall(float x, float y) {
     rebuildBoardColors();
     const auto colour = static_cast<BubbleTypes>(drawBoardColor());
     const int r = GameUtils::random(1, 100);
@@ -267,57 +267,30 @@ Ball* PuzzleGameLayer::randomBall(float x, float y) {
 
 // ---- flight -----------------------------------------------------------------------------------
 
-engine::ParticleSystem* PuzzleGameLayer::trackParticleOf(int colour) const {
+engine::ParticleSystem* ChainGameLayer::trackParticleOf(int colour) const {
     if (colour < BUBBLE_TYPE_A || colour > BUBBLE_TYPE_G) colour = BUBBLE_TYPE_A;
     return m_trackParticles[static_cast<size_t>(colour - 1)];
 }
 
-engine::ParticleSystem* PuzzleGameLayer::getShootParticle(int colour) const { return trackParticleOf(colour); }
+engine::ParticleSystem* ChainGameLayer::getShootParticle(int colour) const { return trackParticleOf(colour); }
 
-engine::ParticleSystem* PuzzleGameLayer::getClearParticle(int colour) const {
+engine::ParticleSystem* ChainGameLayer::getClearParticle(int colour) const {
     if (colour >= BUBBLE_TYPE_A && colour <= BUBBLE_TYPE_G) return m_ringParticles[static_cast<size_t>(colour - 1)];
     return m_ringParticle;
 }
 
-void PuzzleGameLayer::startTrail(Ball* ball) {
+void ChainGameLayer::startTrail(Ball* ball) {
     if (engine::ParticleSystem* trail = trackParticleOf(ball->type)) {
         trail->setPosition(ball->getPosition());
         trail->resetSystem();
     }
 }
 
-void PuzzleGameLayer::stopTrail(Ball* ball) {
+void ChainGameLayer::stopTrail(Ball* ball) {
     if (engine::ParticleSystem* trail = trackParticleOf(ball->type)) trail->stopSystem();
 }
 
-bool PuzzleGameLayer::collectStarIfHit(Ball* ball) {
-    const int ys = Layout::SECOND_STAR_BLACK_Y;
-    const int xs[3] = {Layout::FIRST_STAR_BLACK_X, Layout::SECOND_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
-    for (size_t k = 0; k < 3; ++k) {
-        engine::Sprite* star = m_mapStars[k];
-        if (!star || !m_isMapStarReady[k] || !boxOf(star).intersects(boxOf(ball))) continue;
-        AudioManager::playStar();
-        stopTrail(ball);
-        if (engine::ParticleSystem* burst = getClearParticle(ball->type)) {
-            burst->setPosition(star->getPosition());
-            burst->resetSystem();
-        }
-        showScore(300, star->getPosition());
-        engine::ScaleBy* grow = engine::ScaleBy::create(0.2f, 1.2f);
-        star->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), grow, grow->reverse()));
-        star->runAction(engine::Sequence::create(
-            engine::MoveTo::create(1.0f, engine::Vec2(static_cast<float>(xs[k]), static_cast<float>(ys))),
-            engine::CallFuncN::create([this](engine::Node* node) { starMoveFinished(node); })));
-        m_stars += 1;
-        m_mapStars[k] = nullptr;
-        m_isStarDone[k] = true;
-        m_collectStarMap[static_cast<int>(k) + 1] = true;
-        return true;
-    }
-    return false;
-}
-
-PuzzleGameLayer::FlightResult PuzzleGameLayer::flightStep(Ball* ball, float dt) {
+ChainGameLayer::FlightResult ChainGameLayer::flightStep(Ball* ball, float dt) {
     const float w = static_cast<float>(Layout::WIDTH);
     const float h = static_cast<float>(Layout::HEIGHT);
     const float step = std::min(dt, Layout::ANIMATION_INTERVAL_MIN);
@@ -356,7 +329,7 @@ PuzzleGameLayer::FlightResult PuzzleGameLayer::flightStep(Ball* ball, float dt) 
     return FlightResult::Flying;
 }
 
-void PuzzleGameLayer::shootBall(float dt) {
+void ChainGameLayer::shootBall(float dt) {
     if (!m_shootBalls->empty()) {
         std::vector<engine::Ptr<Ball>> gone;
         engine::Ptr<BallArray> hidden;
@@ -379,7 +352,7 @@ void PuzzleGameLayer::shootBall(float dt) {
     breakExpiredStars();
 }
 
-void PuzzleGameLayer::replaceVanishedCurrentBall() {
+void ChainGameLayer::replaceVanishedCurrentBall() {
     if (m_boardColors.empty() || m_isFailed || m_isExitClosed || m_isRollIn) return;
     if (!m_currentBall || m_currentBall->type == BUBBLE_TYPE_LASER) return;
     if (m_boardColors.count(m_currentBall->type)) return;
@@ -392,27 +365,9 @@ void PuzzleGameLayer::replaceVanishedCurrentBall() {
     m_currentBall = ball;
 }
 
-void PuzzleGameLayer::breakExpiredStars() {
-    const int ys = Layout::SECOND_STAR_BLACK_Y;
-    const int xs[3] = {Layout::FIRST_STAR_BLACK_X, Layout::SECOND_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
-    const int64_t now = getPlayClock();
-    for (size_t k = 0; k < 3; ++k) {
-        engine::Sprite* star = m_mapStars[k];
-        if (!star || now < m_mapStarTimes[k] + 16) continue;
-        engine::ScaleBy* grow = engine::ScaleBy::create(0.2f, 1.2f);
-        star->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), grow, grow->reverse()));
-        star->runAction(engine::Sequence::create(
-            engine::MoveTo::create(1.0f, engine::Vec2(static_cast<float>(xs[k]), static_cast<float>(ys))),
-            engine::CallFuncN::create([this](engine::Node* node) { starBrokenMoveFinished(node); })));
-        m_mapStars[k] = nullptr;
-        m_isStarDone[k] = true;
-        m_collectStarMap[static_cast<int>(k) + 1] = false;
-    }
-}
-
 // ---- the hit and the insertion ---------------------------------------------------------------
 
-std::optional<PathFlagPoint> PuzzleGameLayer::cheackcollision(Ball* shot) {
+std::optional<PathFlagPoint> ChainGameLayer::cheackcollision(Ball* shot) {
     const int s = m_ballSpacing;
     const float reach = 2.f * static_cast<float>(s);
     engine::RefArray<MapNPC>* covers = m_level ? m_level->getMapNPC() : nullptr;
@@ -440,7 +395,7 @@ std::optional<PathFlagPoint> PuzzleGameLayer::cheackcollision(Ball* shot) {
     return std::nullopt;
 }
 
-int PuzzleGameLayer::getInsertBallPosition(Ball* shot, const PathFlagPoint& hit) {
+int ChainGameLayer::getInsertBallPosition(Ball* shot, const PathFlagPoint& hit) {
     BallArray* chain = chainOf(hit.pathName);
     Ball* ball = chain ? chain->at(hit.ballIndex) : nullptr;
     const int n = trackLength(hit.pathName);
@@ -467,7 +422,7 @@ int PuzzleGameLayer::getInsertBallPosition(Ball* shot, const PathFlagPoint& hit)
     return v;
 }
 
-void PuzzleGameLayer::insertBall(Ball* shot, const PathFlagPoint& hit, int side) {
+void ChainGameLayer::insertBall(Ball* shot, const PathFlagPoint& hit, int side) {
     const std::string& track = hit.pathName;
     BallArray* chain = chainOf(track);
     const int b = hit.ballIndex;
@@ -514,7 +469,7 @@ void PuzzleGameLayer::insertBall(Ball* shot, const PathFlagPoint& hit, int side)
         engine::CallFuncN::create([this](engine::Node* node) { motionFinished(node); })));
 }
 
-void PuzzleGameLayer::motionFinished(engine::Node* node) {
+void ChainGameLayer::motionFinished(engine::Node* node) {
     engine::Ptr<Ball> ball(static_cast<Ball*>(node));
     if (!ball || !ball->flagPoint) return;
     const PathFlagPoint landing = *ball->flagPoint;

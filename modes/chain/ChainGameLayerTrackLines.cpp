@@ -20,10 +20,11 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/RenderTexture.h"
 #include "model/PathBgColorManager.h"
 #include "model/PathBgFactoryRapid.h"
 #include "model/PathFactoryRapid.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/chain/ChainGameLayer.h"
 
 namespace {
 
@@ -95,13 +96,13 @@ engine::DrawNode* makeLineNode(float width) {
 
 }  // namespace
 
-void PuzzleGameLayer::logTrackLineFault(unsigned cause, const char* what, const std::string& detail) {
+void ChainGameLayer::logTrackLineFault(unsigned cause, const char* what, const std::string& detail) {
     if (m_trackLineFaults & cause) return;
     m_trackLineFaults |= cause;
-    engine::log("[PuzzleGameLayer] track lines: %s %s", what, detail.c_str());
+    engine::log("[%s] track lines: %s %s", m_rules.layerName, what, detail.c_str());
 }
 
-PathBgParams* PuzzleGameLayer::trackLineColourSet(int index) {
+PathBgParams* ChainGameLayer::trackLineColourSet(int index) {
     engine::RefArray<PathBgParams>* sets = PathBgColorManager::getInstance()->getPathBgParams();
     PathBgParams* set = sets && index >= 0 && index < sets->count() ? sets->at(index) : nullptr;
     if (!set) {
@@ -110,24 +111,28 @@ PathBgParams* PuzzleGameLayer::trackLineColourSet(int index) {
     return set;
 }
 
-void PuzzleGameLayer::initFullPathBgOnly2(const std::vector<engine::RefArray<KeyPoint>*>& keyPoints) {
-    engine::log("PuzzleGameLayer::createFull start!!!");
+void ChainGameLayer::initFullPathBgOnly2(const std::vector<engine::RefArray<KeyPoint>*>& keyPoints) {
+    engine::log("%s::createFull start!!!", m_rules.layerName);
     m_pathBgManager = PathBgFactoryRapid::createFullUseVector2(keyPoints);
-    engine::log("PuzzleGameLayer::createFull end!!!");
+    engine::log("%s::createFull end!!!", m_rules.layerName);
 
     const int index = getPathBgColorByMapIndex();
-    engine::log("PuzzleGameLayer::drawFullPathBg start!!!");
+    engine::log("%s::drawFullPathBg start!!!", m_rules.layerName);
     if (PathBgParams* set = trackLineColourSet(index)) {
         const float width = mainLineWidth();
         for (const auto& line : drawingOrder("path", width)) drawFullPathBgQuickly(set, line.first, line.second);
         if (m_pathBgManager && m_pathBgManager->randomBgPath("pathIIM")) {
             for (const auto& line : drawingOrder("pathII", width)) drawFullPathBgQuickly(set, line.first, line.second);
         }
+        // The bands never change: where the backend can, they are drawn once
+        // into a picture that stands in for them.
+        if (engine::RenderTexture* bands = engine::RenderTexture::imprintChildren(this, kLinesZ))
+            addChild(bands, kLinesZ);
     }
-    engine::log("PuzzleGameLayer::drawFullPathBg end!!!");
+    engine::log("%s::drawFullPathBg end!!!", m_rules.layerName);
 }
 
-int PuzzleGameLayer::getPathBgColorByMapIndex() const {
+int ChainGameLayer::getPathBgColorByMapIndex() const {
     const auto odd = [] { return GameUtils::random(1, 10) % 2 == 1; };
     switch (m_mapIndex) {
         case 1: return 2;
@@ -139,7 +144,7 @@ int PuzzleGameLayer::getPathBgColorByMapIndex() const {
     }
 }
 
-void PuzzleGameLayer::drawFullPathBgQuickly(PathBgParams* params, const std::string& name, float width) {
+void ChainGameLayer::drawFullPathBgQuickly(PathBgParams* params, const std::string& name, float width) {
     const std::string text = getBGLineColor(params, name);
     PathBackGround* line = m_pathBgManager ? m_pathBgManager->randomBgPath(name) : nullptr;
     if (!line) {
@@ -159,7 +164,7 @@ void PuzzleGameLayer::drawFullPathBgQuickly(PathBgParams* params, const std::str
     addChild(node, kLinesZ);
 }
 
-std::string PuzzleGameLayer::getBGLineColor(PathBgParams* params, const std::string& name) {
+std::string ChainGameLayer::getBGLineColor(PathBgParams* params, const std::string& name) {
     if (!params) return std::string();
     // The second track's sides swap colours, so the bands mirror.
     if (int k = lineNumber(name, "pathR"); k) return *params->field("pathR" + std::to_string(k));
@@ -169,7 +174,7 @@ std::string PuzzleGameLayer::getBGLineColor(PathBgParams* params, const std::str
     return params->pathM;
 }
 
-engine::Color4F PuzzleGameLayer::getColor4FByString(const std::string& text) {
+engine::Color4F ChainGameLayer::getColor4FByString(const std::string& text) {
     engine::Color4F colour(0.f, 0.f, 0.f, 0.f);
     // A short text gives a colour that draws nothing.
     if (!readColour(text, colour)) return engine::Color4F(0.f, 0.f, 0.f, 0.f);
@@ -178,7 +183,7 @@ engine::Color4F PuzzleGameLayer::getColor4FByString(const std::string& text) {
 
 // ---- older drawing, not called by the game ------------------------------------------------
 
-void PuzzleGameLayer::initFullPathBgOnly(PathManager* manager) {
+void ChainGameLayer::initFullPathBgOnly(PathManager* manager) {
     m_pathBgManager = PathBgFactoryRapid::createFullUseVector(manager);
     PathBgParams* set = trackLineColourSet(getPathBgColorByMapIndex());
     if (!set) return;
@@ -189,9 +194,9 @@ void PuzzleGameLayer::initFullPathBgOnly(PathManager* manager) {
     }
 }
 
-void PuzzleGameLayer::initFullPathBgOnly(const std::string& name) { initFullPathBgOnly(PathFactoryRapid::create(name)); }
+void ChainGameLayer::initFullPathBgOnly(const std::string& name) { initFullPathBgOnly(PathFactoryRapid::create(name)); }
 
-void PuzzleGameLayer::initPathOnly(const std::string& name) {
+void ChainGameLayer::initPathOnly(const std::string& name) {
     m_pathBgManager = PathBgFactoryRapid::create(name);
     PathBgParams* set = trackLineColourSet(getPathBgColorByMapIndex());
     if (!set || !m_pathBgManager) return;
@@ -208,7 +213,7 @@ void PuzzleGameLayer::initPathOnly(const std::string& name) {
     if (m_pathBgManager->pathMap.count("pathM2")) drawTrack("pathR2", "pathL2", "pathM2");
 }
 
-void PuzzleGameLayer::drawBGBizerPath(PathBgParams* params, const std::string& name, int width) {
+void ChainGameLayer::drawBGBizerPath(PathBgParams* params, const std::string& name, int width) {
     const std::string text = getBGLineColor(params, name);
     Path* path = m_pathBgManager ? m_pathBgManager->randomPath(name) : nullptr;
     engine::RefArray<KeyPoint>* keys = path ? path->getKeyPoints() : nullptr;
@@ -235,7 +240,7 @@ void PuzzleGameLayer::drawBGBizerPath(PathBgParams* params, const std::string& n
     addChild(curved, kLinesZ);
 }
 
-void PuzzleGameLayer::drawFullPathBg(PathBgParams* params, const std::string& name, float width) {
+void ChainGameLayer::drawFullPathBg(PathBgParams* params, const std::string& name, float width) {
     const std::string text = getBGLineColor(params, name);
     Path* path = m_pathBgManager ? m_pathBgManager->randomPath(name) : nullptr;
     engine::RefArray<KeyPoint>* keys = path ? path->getKeyPoints() : nullptr;

@@ -18,7 +18,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/chain/ChainGameLayer.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int attractStep(int gap) {
     return 3;
 }
 
-std::vector<std::string> keysOf(const PuzzleGameLayer::TrackBalls& map) {
+std::vector<std::string> keysOf(const ChainGameLayer::TrackBalls& map) {
     std::vector<std::string> keys;
     keys.reserve(map.size());
     for (const auto& entry : map) keys.push_back(entry.first);
@@ -48,7 +48,7 @@ char colourLetter(int colour) { return static_cast<char>('a' + colour - 1); }
 
 // ---- roll-in ------------------------------------------------------------------------
 
-void PuzzleGameLayer::ballRollIn(float) {
+void ChainGameLayer::ballRollIn(float) {
     // A chain that reached its exit meanwhile (a short track whose roll-in
     // ended early) rolls everything out: the roll-in is over.
     if (m_isExitClosed) {
@@ -71,7 +71,7 @@ void PuzzleGameLayer::ballRollIn(float) {
     endRollIn();
 }
 
-bool PuzzleGameLayer::rollInTrack(const std::string& track) {
+bool ChainGameLayer::rollInTrack(const std::string& track) {
     BallArray* chain = chainOf(track);
     Path* path = trackOf(track);
     if (!chain || !path) return false;
@@ -96,14 +96,14 @@ bool PuzzleGameLayer::rollInTrack(const std::string& track) {
         Ball* ball = Ball::randomBall(static_cast<BubbleTypes>(drawLevelColor()), start.x, start.y);
         startBallRotateAnimation(ball);
         chain->insertAt(ball, 0);
-        ball->attachToNode(m_ballBatch, 22);
+        ball->attachToNode(m_ballBatch, m_rules.ballZ);
         ball->setPathPosition(start, m_startIndex);
     }
     return true;
 }
 
-void PuzzleGameLayer::endRollIn() {
-    unschedule(&PuzzleGameLayer::ballRollIn);
+void ChainGameLayer::endRollIn() {
+    unschedule(&ChainGameLayer::ballRollIn);
     m_isRollIn = false;
     setIsRollIn(false);
     AudioManager::stopSounds();
@@ -111,48 +111,48 @@ void PuzzleGameLayer::endRollIn() {
 
 // ---- roll drivers -------------------------------------------------------------------------
 
-void PuzzleGameLayer::startSagaRollDriver(const std::string& track) {
+void ChainGameLayer::startSagaRollDriver(const std::string& track) {
     if (!trackOf(track)) return;
     if (m_isCleared && m_isFailed) return;
     const int speed = track == PATH_ONE ? m_speedOne : m_speedTwo;
     scheduleRollDriver(track, static_cast<float>(speed) / 1000.f, true);
 }
 
-void PuzzleGameLayer::stopSagaRollDriver(const std::string& track) {
+void ChainGameLayer::stopSagaRollDriver(const std::string& track) {
     if (track == PATH_ONE) {
-        unschedule(&PuzzleGameLayer::ballRollDriverPathOne);
+        unschedule(&ChainGameLayer::ballRollDriverPathOne);
     } else {
-        unschedule(&PuzzleGameLayer::ballRollDriverPathTwo);
+        unschedule(&ChainGameLayer::ballRollDriverPathTwo);
     }
 }
 
-void PuzzleGameLayer::scheduleRollDriver(const std::string& track, float interval, bool runNow) {
+void ChainGameLayer::scheduleRollDriver(const std::string& track, float interval, bool runNow) {
     const bool one = track == PATH_ONE;
-    void (PuzzleGameLayer::*driver)(float) =
-        one ? &PuzzleGameLayer::ballRollDriverPathOne : &PuzzleGameLayer::ballRollDriverPathTwo;
+    void (ChainGameLayer::*driver)(float) =
+        one ? &ChainGameLayer::ballRollDriverPathOne : &ChainGameLayer::ballRollDriverPathTwo;
     unschedule(driver);
     if (runNow) (this->*driver)(interval);
     schedule(driver, std::max(0.f, interval));
     m_driverIntervals[one ? PATH_ONE : PATH_TWO] = interval;
 }
 
-void PuzzleGameLayer::stopAllBallActions(const std::string& track) {
+void ChainGameLayer::stopAllBallActions(const std::string& track) {
     if (!trackOf(track)) return;
     if (BallArray* chain = chainOf(track)) {
         for (Ball* ball : *chain) ball->stopAllActions();
     }
 }
 
-void PuzzleGameLayer::ballRollDriverPathOne(float) { rollDriverTick(PATH_ONE); }
+void ChainGameLayer::ballRollDriverPathOne(float) { rollDriverTick(PATH_ONE); }
 
-void PuzzleGameLayer::ballRollDriverPathTwo(float) { rollDriverTick(PATH_TWO); }
+void ChainGameLayer::ballRollDriverPathTwo(float) { rollDriverTick(PATH_TWO); }
 
-void PuzzleGameLayer::rollDriverTick(const std::string& track) {
+void ChainGameLayer::rollDriverTick(const std::string& track) {
     if (!trackOf(track)) return;
     if (countAllTrackBalls() == 0 && m_score >= m_levelScore && !m_isExitClosed) {
         stopSagaRollDriver(track);
         m_isCleared = true;
-        unschedule(&PuzzleGameLayer::checkStar);
+        unschedule(&ChainGameLayer::checkStar);
         return;
     }
 
@@ -170,7 +170,7 @@ void PuzzleGameLayer::rollDriverTick(const std::string& track) {
         } else {
             addBall(track, ball);
         }
-        ball->attachToNode(m_ballBatch, 22);
+        ball->attachToNode(m_ballBatch, m_rules.ballZ);
         ball->setPathPosition(start, m_startIndex);
     };
 
@@ -184,7 +184,7 @@ void PuzzleGameLayer::rollDriverTick(const std::string& track) {
 
 // ---- pushing ---------------------------------------------------------------------------
 
-void PuzzleGameLayer::pushBallFromPath(const std::string& track, int index, int steps) {
+void ChainGameLayer::pushBallFromPath(const std::string& track, int index, int steps) {
     if (steps == 0) return;
     BallArray* chain = chainOf(track);
     Path* path = trackOf(track);
@@ -229,8 +229,8 @@ void PuzzleGameLayer::pushBallFromPath(const std::string& track, int index, int 
     if (lead && lead->pathIndex >= length - s - 1 && !m_isRollOut) {
         m_isRollOut = true;
         stopSagaRollDriver(track);
-        schedule(&PuzzleGameLayer::PathOneRollOut);
-        schedule(&PuzzleGameLayer::PathTwoRollOut);
+        schedule(&ChainGameLayer::PathOneRollOut);
+        schedule(&ChainGameLayer::PathTwoRollOut);
         if (track == PATH_ONE) {
             BallArray* other = chainOf(PATH_TWO);
             if (trackOf(PATH_TWO) && other && other->count() > 0 && !m_isExitTwoOpen && m_exitTwo) {
@@ -249,11 +249,11 @@ void PuzzleGameLayer::pushBallFromPath(const std::string& track, int index, int 
     }
 }
 
-void PuzzleGameLayer::cheackPushCollisionPath(float) {
+void ChainGameLayer::cheackPushCollisionPath(float) {
     for (const std::string& track : keysOf(m_pushPairs)) makeRoomForInsertion(track);
 }
 
-void PuzzleGameLayer::makeRoomForInsertion(const std::string& track) {
+void ChainGameLayer::makeRoomForInsertion(const std::string& track) {
     const float room = 2.f * static_cast<float>(m_ballSpacing);
     engine::Ptr<BallArray> pair = m_pushPairs[track];
     if (!pair || pair->count() != 2) return;
@@ -279,7 +279,7 @@ void PuzzleGameLayer::makeRoomForInsertion(const std::string& track) {
 
 // ---- gap closing and recoil -----------------------------------------------------------
 
-void PuzzleGameLayer::addToBallAttracted(const std::string& track, Ball* ball) {
+void ChainGameLayer::addToBallAttracted(const std::string& track, Ball* ball) {
     if (!ball) return;
     engine::Ptr<BallArray>& list = m_attractedBalls[track];
     if (!list) list = BallArray::create();
@@ -287,7 +287,7 @@ void PuzzleGameLayer::addToBallAttracted(const std::string& track, Ball* ball) {
     if (!list->contains(ball)) list->append(ball);
 }
 
-void PuzzleGameLayer::attractPath(float) {
+void ChainGameLayer::attractPath(float) {
     const int s = m_ballSpacing;
     bool anyList = false;
     for (const std::string& track : keysOf(m_attractedBalls)) {
@@ -338,7 +338,7 @@ void PuzzleGameLayer::attractPath(float) {
     m_linkCount = 0;
 }
 
-void PuzzleGameLayer::goBackSomeStepsPath(float) {
+void ChainGameLayer::goBackSomeStepsPath(float) {
     for (const std::string& track : keysOf(m_pathBalls)) {
         BallArray* chain = chainOf(track);
         auto back = m_backIndexes.find(track);
@@ -356,7 +356,7 @@ void PuzzleGameLayer::goBackSomeStepsPath(float) {
     }
 }
 
-void PuzzleGameLayer::findNeedBackBall(const std::string& track, int index, int steps) {
+void ChainGameLayer::findNeedBackBall(const std::string& track, int index, int steps) {
     engine::Ptr<BallArray> chain = chainOf(track);
     Path* path = trackOf(track);
     if (!chain || chain->empty() || !path) return;
@@ -401,14 +401,14 @@ void PuzzleGameLayer::findNeedBackBall(const std::string& track, int index, int 
     removeSpriteArray(lost.get());
 }
 
-void PuzzleGameLayer::backSkillPathOne(float) {
+void ChainGameLayer::backSkillPathOne(float) {
     BallArray* chain = chainOf(PATH_ONE);
     if (chain && chain->count() > 0 && m_backSkillTicksOne >= 1 && !m_isFailed) {
         findNeedBackBall(PATH_ONE, chain->count(), -1);
         m_pathSteps[PATH_ONE] = 0;
     }
     if (m_backSkillTicksOne-- <= 0) {
-        unschedule(&PuzzleGameLayer::backSkillPathOne);
+        unschedule(&ChainGameLayer::backSkillPathOne);
         m_pathSteps[PATH_ONE] = 1;
         m_backSkillTicksOne = 200;
         m_isBackSkill = false;
@@ -417,14 +417,14 @@ void PuzzleGameLayer::backSkillPathOne(float) {
     }
 }
 
-void PuzzleGameLayer::backSkillPathTwo(float) {
+void ChainGameLayer::backSkillPathTwo(float) {
     BallArray* chain = chainOf(PATH_TWO);
     if (chain && chain->count() > 0 && m_backSkillTicksTwo >= 1 && !m_isFailed) {
         findNeedBackBall(PATH_TWO, chain->count(), -1);
         m_pathSteps[PATH_TWO] = 0;
     }
     if (m_backSkillTicksTwo-- <= 0) {
-        unschedule(&PuzzleGameLayer::backSkillPathTwo);
+        unschedule(&ChainGameLayer::backSkillPathTwo);
         m_pathSteps[PATH_TWO] = 1;
         m_backSkillTicksTwo = 200;
         m_isBackSkill = false;
@@ -433,27 +433,27 @@ void PuzzleGameLayer::backSkillPathTwo(float) {
     }
 }
 
-void PuzzleGameLayer::restorePathOneSpeed(float) {
+void ChainGameLayer::restorePathOneSpeed(float) {
     endSpeedSkill(PATH_ONE, true);
     m_isStopSkill = false;
 }
 
-void PuzzleGameLayer::restorePathTwoSpeed(float) {
+void ChainGameLayer::restorePathTwoSpeed(float) {
     endSpeedSkill(PATH_TWO, true);
     m_isStopSkill = false;
 }
 
-void PuzzleGameLayer::recoverPathOneSpeed(float) {
+void ChainGameLayer::recoverPathOneSpeed(float) {
     endSpeedSkill(PATH_ONE, false);
     m_isSlowSkill = false;
 }
 
-void PuzzleGameLayer::recoverPathTwoSpeed(float) {
+void ChainGameLayer::recoverPathTwoSpeed(float) {
     endSpeedSkill(PATH_TWO, false);
     m_isSlowSkill = false;
 }
 
-void PuzzleGameLayer::endSpeedSkill(const std::string& track, bool) {
+void ChainGameLayer::endSpeedSkill(const std::string& track, bool) {
     // A stop and a slow armed together end in the same frame: the first end
     // restarts the driver, the second finds it restarted in this frame and
     // leaves it, so the track gets one immediate tick, not two.
@@ -467,14 +467,14 @@ void PuzzleGameLayer::endSpeedSkill(const std::string& track, bool) {
 
 // ---- roll-out and the exit hole ------------------------------------------------------
 
-void PuzzleGameLayer::PathOneRollOut(float) { rollOutTrack(PATH_ONE, Layout::ROLL_OUT_SPEED, m_exitOne); }
+void ChainGameLayer::PathOneRollOut(float) { rollOutTrack(PATH_ONE, Layout::ROLL_OUT_SPEED, m_exitOne); }
 
-void PuzzleGameLayer::PathTwoRollOut(float) {
+void ChainGameLayer::PathTwoRollOut(float) {
     if (!trackOf(PATH_TWO)) return;
     rollOutTrack(PATH_TWO, 10, m_exitTwo);
 }
 
-void PuzzleGameLayer::rollOutTrack(const std::string& track, int step, engine::Sprite* exit) {
+void ChainGameLayer::rollOutTrack(const std::string& track, int step, engine::Sprite* exit) {
     Path* path = trackOf(track);
     if (!path) return;
     engine::Ptr<BallArray> chain = chainOf(track);
@@ -504,15 +504,15 @@ void PuzzleGameLayer::rollOutTrack(const std::string& track, int step, engine::S
         }
     }
     if (track == PATH_ONE) {
-        unschedule(&PuzzleGameLayer::PathOneRollOut);
+        unschedule(&ChainGameLayer::PathOneRollOut);
     } else {
-        unschedule(&PuzzleGameLayer::PathTwoRollOut);
+        unschedule(&ChainGameLayer::PathTwoRollOut);
     }
 }
 
-void PuzzleGameLayer::runMapExitAnimation(float) {
+void ChainGameLayer::runMapExitAnimation(float) {
     if (m_isCleared || m_isFailed || m_isExitClosed) {
-        unschedule(&PuzzleGameLayer::runMapExitAnimation);
+        unschedule(&ChainGameLayer::runMapExitAnimation);
         return;
     }
     // Tracks emptied while playing fill again on the next driver tick; the
@@ -543,14 +543,14 @@ void PuzzleGameLayer::runMapExitAnimation(float) {
     }
 }
 
-void PuzzleGameLayer::spriteExitOpen(engine::Node* exit) {
+void ChainGameLayer::spriteExitOpen(engine::Node* exit) {
     engine::Sprite* hole = exit && exit->getTag() == 1 ? m_exitOne : m_exitTwo;
     if (hole) hole->setSpriteFrame("die_011.png");
 }
 
 // ---- spin ---------------------------------------------------------------------------------
 
-void PuzzleGameLayer::startBallRotateAnimation(Ball* ball) {
+void ChainGameLayer::startBallRotateAnimation(Ball* ball) {
     if (!ball || ball->getSkill() > 0 || ball->type < BUBBLE_TYPE_A || ball->type > BUBBLE_TYPE_G) return;
     engine::Animation* animation = engine::Context::current().animations().animationByName(
         std::string("bubble_") + colourLetter(ball->type) + "_rotation");
@@ -562,7 +562,7 @@ void PuzzleGameLayer::startBallRotateAnimation(Ball* ball) {
     ball->setActionRotate(2);
 }
 
-void PuzzleGameLayer::startBallReverseRotateAnimation(Ball* ball) {
+void ChainGameLayer::startBallReverseRotateAnimation(Ball* ball) {
     if (!ball || ball->getSkill() > 0 || ball->type < BUBBLE_TYPE_A || ball->type > BUBBLE_TYPE_G) return;
     engine::Animation* animation = engine::Context::current().animations().animationByName(
         std::string("bubble_") + colourLetter(ball->type) + "_reverse_rotation");
@@ -576,7 +576,7 @@ void PuzzleGameLayer::startBallReverseRotateAnimation(Ball* ball) {
 
 // ---- counts -------------------------------------------------------------------------------
 
-int PuzzleGameLayer::getBallCount(const TrackBalls& map) const {
+int ChainGameLayer::getBallCount(const TrackBalls& map) const {
     int total = 0;
     for (const auto& entry : map) {
         if (entry.second) total += entry.second->count();
@@ -584,11 +584,11 @@ int PuzzleGameLayer::getBallCount(const TrackBalls& map) const {
     return total;
 }
 
-void PuzzleGameLayer::rotateBall(Ball* ball, float angle) {
+void ChainGameLayer::rotateBall(Ball* ball, float angle) {
     if (ball) ball->setRotation(angle);
 }
 
-int PuzzleGameLayer::countTrackBalls(const std::string& track) const {
+int ChainGameLayer::countTrackBalls(const std::string& track) const {
     BallArray* chain = chainOf(track);
     int total = chain ? chain->count() : 0;
     for (Ball* ball : *m_insertingBalls) {
@@ -597,6 +597,6 @@ int PuzzleGameLayer::countTrackBalls(const std::string& track) const {
     return total;
 }
 
-int PuzzleGameLayer::countAllTrackBalls() const {
+int ChainGameLayer::countAllTrackBalls() const {
     return getBallCount(m_pathBalls) + m_insertingBalls->count();
 }

@@ -28,22 +28,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
-#include "modes/puzzle/PuzzleSceneBridge.h"
-#include "modes/puzzle/PuzzleStatistics.h"
+#include "modes/chain/ChainGameLayer.h"
 
 namespace {
-
-// A stop or slow skill holds its track this long.
-constexpr float kSkillSeconds = 6.0f;
-// The back skill runs this many frames.
-constexpr int kBackSkillTicks = 200;
-// A bomb blast reaches this many track indices ahead of the gap and behind it.
-constexpr int kBlastAhead = 50;
-constexpr int kBlastBehind = 100;
-// Each ball the laser beam removes is worth this much, once there are
-// enough of them for a praise word.
-constexpr int kLaserHitPoints = 20;
 
 char colourLetter(int colour) { return static_cast<char>('a' + colour - 1); }
 
@@ -58,7 +45,7 @@ int clampTextX(float x, int edge, int inset) {
     return at;
 }
 
-bool runHasSkill(PuzzleGameLayer::BallArray* run, BubbleSkills skill) {
+bool runHasSkill(ChainGameLayer::BallArray* run, BubbleSkills skill) {
     if (!run) return false;
     for (Ball* ball : *run) {
         if (ball->getSkill() == skill) return true;
@@ -70,11 +57,11 @@ bool runHasSkill(PuzzleGameLayer::BallArray* run, BubbleSkills skill) {
 
 // ---- the run check --------------------------------------------------------------------
 
-int PuzzleGameLayer::clearCheack(const std::string& track, int index, bool allowClear) {
+int ChainGameLayer::clearCheack(const std::string& track, int index, bool allowClear) {
     BallArray* chain = chainOf(track);
     Ball* pivot = chain ? chain->at(index) : nullptr;
     if (!pivot) {
-        engine::log("[PuzzleGameLayer] run check at %d of %s: no such ball", index, track.c_str());
+        engine::log("[%s] run check at %d of %s: no such ball", m_rules.layerName, index, track.c_str());
         return 0;
     }
     engine::Ptr<BallArray> run(BallArray::create());
@@ -113,13 +100,13 @@ int PuzzleGameLayer::clearCheack(const std::string& track, int index, bool allow
 
 // ---- removal and score ------------------------------------------------------------------
 
-void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallArray* run) {
+void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArray* run) {
     BallArray* chain = chainOf(track);
     const int n = run ? run->count() : 0;
     // The run's first ball, taken before anything leaves the chain.
     engine::Ptr<Ball> first(chain ? chain->at(startIndex) : nullptr);
     if (!first && n > 0) {
-        engine::log("[PuzzleGameLayer] run start %d of %s: no such ball", startIndex, track.c_str());
+        engine::log("[%s] run start %d of %s: no such ball", m_rules.layerName, startIndex, track.c_str());
         first = run->at(0);
     }
     const engine::Vec2 firstAt = first ? first->getPosition() : engine::Vec2();
@@ -137,7 +124,7 @@ void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallAr
         for (int j = 0; j < n; ++j) {
             Ball* ball = balls->at(j);
             if (j == n / 2) middle = ball->getPosition();
-            if (j == n - 1) showScore(PuzzleStatistics::countJumpScore(n), middle);
+            if (j == n - 1) showScore(jumpScore(n), middle);
             removeJumpBubble(track, ball);
             // The remaining-score show of a cleared level starts where the
             // last ball of the last removal stood.
@@ -154,7 +141,6 @@ void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallAr
             burst->resetSystem();
         }
 
-        PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
         if (m_linkCount >= 1 && !m_isBombSkill) {
             // A further removal caused by the same shot.
             switch (m_linkCount) {
@@ -163,11 +149,11 @@ void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallAr
                 case 3: AudioManager::playComb3(); break;
                 default: AudioManager::playComb4(); break;
             }
-            const int link = PuzzleStatistics::countLinkRemoveScore(m_linkCount);
+            const int link = linkScore(m_linkCount);
             showLinkScore(link, engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 170, 180)),
                                              static_cast<float>(static_cast<int>(firstAt.y))));
             addToScore(link);
-            bridge->updateFrameLayer(middle, m_score, m_levelScore);
+            reportScore(middle);
         }
 
         const int before = m_combCount;
@@ -179,11 +165,11 @@ void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallAr
                 m_statisticsData->setBestCombCount(k);
                 m_statisticsData->combCount += 1;
             }
-            const int combo = PuzzleStatistics::countCombScore(k);
+            const int combo = comboScore(k);
             showCombScore(combo, engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 190, 200)),
                                               static_cast<float>(static_cast<int>(firstAt.y) - 50)));
             addToScore(combo);
-            bridge->updateFrameLayer(engine::Vec2(middle.x, middle.y - 50.f), m_score, m_levelScore);
+            reportScore(engine::Vec2(middle.x, middle.y - 50.f));
         }
 
         if (!m_isBombSkill) {
@@ -222,11 +208,11 @@ void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallAr
         AudioManager::playPropBack();
         stopAllBallActions(track);
         if (track == PATH_ONE) {
-            m_backSkillTicksOne = kBackSkillTicks;
-            schedule(&PuzzleGameLayer::backSkillPathOne);
+            m_backSkillTicksOne = m_rules.backSkillTicks;
+            schedule(&ChainGameLayer::backSkillPathOne);
         } else {
-            m_backSkillTicksTwo = kBackSkillTicks;
-            schedule(&PuzzleGameLayer::backSkillPathTwo);
+            m_backSkillTicksTwo = m_rules.backSkillTicks;
+            schedule(&ChainGameLayer::backSkillPathTwo);
         }
     }
     if (hasBombBall(run)) bombSkill(track, engine::Vec2(), startIndex);
@@ -235,7 +221,7 @@ void PuzzleGameLayer::clearBall(const std::string& track, int startIndex, BallAr
     // A colour ball (hasColorBall) has no further effect here.
 }
 
-void PuzzleGameLayer::removeJumpBubble(const std::string& track, Ball* ball) {
+void ChainGameLayer::removeJumpBubble(const std::string& track, Ball* ball) {
     if (!ball) return;
     engine::Ptr<Ball> keep(ball);
     engine::Animate* explode = nullptr;
@@ -255,50 +241,50 @@ void PuzzleGameLayer::removeJumpBubble(const std::string& track, Ball* ball) {
     if (BallArray* chain = chainOf(track)) chain->removeObject(ball);
 }
 
-void PuzzleGameLayer::deleJumpFinsihed(engine::Node* node) {
+void ChainGameLayer::deleJumpFinsihed(engine::Node* node) {
     auto* ball = dynamic_cast<Ball*>(node);
     if (!ball) return;
     ball->stopAllActions();
     ball->removeFromNode(m_ballBatch, true);
 }
 
-bool PuzzleGameLayer::hasStopBall(BallArray* run) { return runHasSkill(run, SKILL_STOP); }
+bool ChainGameLayer::hasStopBall(BallArray* run) { return runHasSkill(run, SKILL_STOP); }
 
-bool PuzzleGameLayer::hasBackBall(BallArray* run) {
+bool ChainGameLayer::hasBackBall(BallArray* run) {
     if (!runHasSkill(run, SKILL_BACK)) return false;
     m_isBackSkill = true;
     return true;
 }
 
-bool PuzzleGameLayer::hasBombBall(BallArray* run) {
+bool ChainGameLayer::hasBombBall(BallArray* run) {
     if (!runHasSkill(run, SKILL_BOMB)) return false;
     m_isBombSkill = true;
     return true;
 }
 
-bool PuzzleGameLayer::hasSlowlyBall(BallArray* run) { return runHasSkill(run, SKILL_SLOW); }
+bool ChainGameLayer::hasSlowlyBall(BallArray* run) { return runHasSkill(run, SKILL_SLOW); }
 
-bool PuzzleGameLayer::hasLaserBall(BallArray* run) { return runHasSkill(run, SKILL_LASER); }
+bool ChainGameLayer::hasLaserBall(BallArray* run) { return runHasSkill(run, SKILL_LASER); }
 
-bool PuzzleGameLayer::hasColorBall(BallArray* run) { return runHasSkill(run, SKILL_COLOR); }
+bool ChainGameLayer::hasColorBall(BallArray* run) { return runHasSkill(run, SKILL_COLOR); }
 
 // ---- skills ------------------------------------------------------------------------------
 
-void PuzzleGameLayer::armSkillEnd(const std::string& track, bool stop) {
+void ChainGameLayer::armSkillEnd(const std::string& track, bool stop) {
     if (track == PATH_ONE) {
         if (stop) {
-            scheduleOnce(&PuzzleGameLayer::restorePathOneSpeed, kSkillSeconds);
+            scheduleOnce(&ChainGameLayer::restorePathOneSpeed, m_rules.skillSeconds);
         } else {
-            scheduleOnce(&PuzzleGameLayer::recoverPathOneSpeed, kSkillSeconds);
+            scheduleOnce(&ChainGameLayer::recoverPathOneSpeed, m_rules.skillSeconds);
         }
     } else if (stop) {
-        scheduleOnce(&PuzzleGameLayer::restorePathTwoSpeed, kSkillSeconds);
+        scheduleOnce(&ChainGameLayer::restorePathTwoSpeed, m_rules.skillSeconds);
     } else {
-        scheduleOnce(&PuzzleGameLayer::recoverPathTwoSpeed, kSkillSeconds);
+        scheduleOnce(&ChainGameLayer::recoverPathTwoSpeed, m_rules.skillSeconds);
     }
 }
 
-void PuzzleGameLayer::stopSkill(const std::string& track) {
+void ChainGameLayer::stopSkill(const std::string& track) {
     if (m_isCleared) return;
     m_isStopSkill = true;
     stopSagaRollDriver(track);
@@ -306,7 +292,7 @@ void PuzzleGameLayer::stopSkill(const std::string& track) {
     stopAllBallActions(track);
 }
 
-void PuzzleGameLayer::slowSkill(const std::string& track) {
+void ChainGameLayer::slowSkill(const std::string& track) {
     if (m_isCleared) return;
     AudioManager::playPropStop();
     m_isSlowSkill = true;
@@ -318,7 +304,7 @@ void PuzzleGameLayer::slowSkill(const std::string& track) {
     armSkillEnd(track, false);
 }
 
-void PuzzleGameLayer::bombSkill(const std::string& track, const engine::Vec2&, int startIndex) {
+void ChainGameLayer::bombSkill(const std::string& track, const engine::Vec2&, int startIndex) {
     BallArray* chain = chainOf(track);
     // The removed run held the lead ball: nothing ahead of the gap to blast.
     if (!chain || startIndex < 0 || startIndex >= chain->count()) return;
@@ -326,13 +312,13 @@ void PuzzleGameLayer::bombSkill(const std::string& track, const engine::Vec2&, i
     engine::Ptr<BallArray> blast(BallArray::create());
     for (int i = startIndex; i < chain->count(); ++i) {
         Ball* ball = chain->at(i);
-        if (!ball || ball->pathIndex - e > kBlastAhead) break;
+        if (!ball || ball->pathIndex - e > m_rules.blastAhead) break;
         blast->append(ball);
     }
     int blastStart = startIndex;
     for (int i = startIndex - 1; i >= 0; --i) {
         Ball* ball = chain->at(i);
-        if (!ball || e - ball->pathIndex > kBlastBehind) break;
+        if (!ball || e - ball->pathIndex > m_rules.blastBehind) break;
         blast->append(ball);
         blastStart = i;
     }
@@ -341,7 +327,7 @@ void PuzzleGameLayer::bombSkill(const std::string& track, const engine::Vec2&, i
 
 // ---- the laser beam --------------------------------------------------------------------------
 
-void PuzzleGameLayer::showLaser(engine::Sprite* beam) {
+void ChainGameLayer::showLaser(engine::Sprite* beam) {
     if (!beam) return;
     std::vector<std::string> tracks;
     for (const auto& entry : m_pathBalls) tracks.push_back(entry.first);
@@ -377,7 +363,7 @@ void PuzzleGameLayer::showLaser(engine::Sprite* beam) {
     }
 }
 
-void PuzzleGameLayer::removeLaserArray(BallArray* hits) {
+void ChainGameLayer::removeLaserArray(BallArray* hits) {
     if (!hits) return;
     for (Ball* ball : *hits) {
         engine::Animation* animation =
@@ -394,9 +380,9 @@ void PuzzleGameLayer::removeLaserArray(BallArray* hits) {
     }
 }
 
-void PuzzleGameLayer::showLaserScore(engine::Sprite* praise, int hits) {
+void ChainGameLayer::showLaserScore(engine::Sprite* praise, int hits) {
     if (!praise) return;
-    const int points = kLaserHitPoints * hits;
+    const int points = m_rules.laserHitPoints * hits;
     char text[32];
     std::snprintf(text, sizeof text, "+%u", static_cast<unsigned>(points));
     engine::LabelBMFont* label = engine::LabelBMFont::create(text, AssetsHelper::FONT_COMB ? AssetsHelper::FONT_COMB : "");
@@ -412,14 +398,14 @@ void PuzzleGameLayer::showLaserScore(engine::Sprite* praise, int hits) {
     praise->runAction(engine::Sequence::create(grow, grow->reverse()));
     praise->runAction(engine::MoveBy::create(2.0f, engine::Vec2(0.f, 35.f)));
     addToScore(points);
-    PuzzleSceneBridge::sharedInstance()->updateFrameLayer(praise->getPosition(), m_score, m_levelScore);
+    reportScore(praise->getPosition());
 }
 
-void PuzzleGameLayer::spmFinishedByShowLaserScore(engine::Node* praise) {
+void ChainGameLayer::spmFinishedByShowLaserScore(engine::Node* praise) {
     if (praise) praise->removeFromParent(true);
 }
 
-void PuzzleGameLayer::removeLaserFinish(engine::Node* beam) {
+void ChainGameLayer::removeLaserFinish(engine::Node* beam) {
     if (beam) {
         beam->stopAllActions();
         beam->removeFromParent(true);
@@ -427,7 +413,7 @@ void PuzzleGameLayer::removeLaserFinish(engine::Node* beam) {
     m_isLaserShowing = false;
 }
 
-void PuzzleGameLayer::laserSkill(const PathFlagPoint& hit, Ball*) {
+void ChainGameLayer::laserSkill(const PathFlagPoint& hit, Ball*) {
     BallArray* chain = chainOf(hit.pathName);
     Ball* ball = chain ? chain->at(hit.ballIndex) : nullptr;
     AudioManager::playBomb();
@@ -439,19 +425,20 @@ void PuzzleGameLayer::laserSkill(const PathFlagPoint& hit, Ball*) {
 
 // ---- look-ups ----------------------------------------------------------------------------------
 
-Ball* PuzzleGameLayer::getBallFromIndex(const std::string& track, int index) const {
+Ball* ChainGameLayer::getBallFromIndex(const std::string& track, int index) const {
     BallArray* chain = chainOf(track);
     return chain ? chain->at(index) : nullptr;
 }
 
-int PuzzleGameLayer::getPositionByObject(const std::string& track, Ball* ball) const {
+int ChainGameLayer::getPositionByObject(const std::string& track, Ball* ball) const {
     BallArray* chain = chainOf(track);
     return chain ? chain->indexOf(ball) : -1;
 }
 
 // ---- score -----------------------------------------------------------------------------------------
 
-void PuzzleGameLayer::addToScore(long long points) {
+void ChainGameLayer::addToScore(long long points) {
     const long long total = static_cast<long long>(m_score) + points;
     m_score = total > INT_MAX ? INT_MAX : (total < INT_MIN ? INT_MIN : static_cast<int>(total));
+    onScoreAdded(points);
 }
