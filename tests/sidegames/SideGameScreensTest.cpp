@@ -41,7 +41,9 @@ TEST_P(SideGameScreensTest, FirstScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SideGameScreensTest,
-                         ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f}),
+                         ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f},
+                                           ScreenCase{"runner", "side_runner_first", 0.5f},
+                                           ScreenCase{"bubbles", "side_bubbles_first", 0.5f}),
                          [](const auto& info) { return std::string(info.param.game); });
 
 }  // namespace
