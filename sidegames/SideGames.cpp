@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "sidegames/blocks/GameScene.h"
 #include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "sidegames/runner/GameMain.h"
 
 namespace {
@@ -20,7 +21,7 @@ const std::vector<SideGame> kGames = {
     {"chess", nullptr, {800.f, 480.f}},
     {"runner", &GameMain::scene, {480.f, 320.f}},
     {"bubbles", &RBubbleGameScene::scene, {720.f, 1280.f}},
-    {"cards", nullptr, {1920.f, 1080.f}},
+    {"cards", &SceneGame::createScene, {1920.f, 1080.f}},
 };
 
 // The pack folder of a game under the first root that holds it.
