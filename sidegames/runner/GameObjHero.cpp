@@ -54,6 +54,8 @@ void GameObjHero::runAnimation() {
     }
     run->setDelayPerUnit(0.1f);
     run->setRestoreOriginalFrame(true);
+    // Start (and come back to) the first run frame, not a jump or hurt look.
+    m_body->setSpriteFrame(run->frameAt(0));
     m_body->runAction(RepeatForever::create(Animate::create(run)));
 }
 
