@@ -276,6 +276,8 @@ public:
     void removeSpriteArray(BallArray* balls);
 
 protected:
+    friend struct ChainGameLayerTestAccess;
+
     // ---- hooks a mode fills ----------------------------------------------------
     // The per-frame level check's first step (map stars); nothing by default.
     virtual void updateMapStars() {}
