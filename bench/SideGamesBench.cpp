@@ -11,7 +11,13 @@
 #include "engine/resources/Files.h"
 #include "engine/runtime/Context.h"
 #include "engine/scene/Scene.h"
+#include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/runner/GameMain.h"
+#include "sidegames/runner/GameObjHero.h"
+#include "sidegames/runner/GameObjMap.h"
+#include "tests/support/BubbleGridScenarios.h"
 #include "tests/support/GeneratedPack.h"
+#include "tests/support/RunnerScenarios.h"
 #include "tests/support/SideGameScenes.h"
 
 namespace {
@@ -27,6 +33,13 @@ double floorSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
 }
 
+// The generated pack; "" (and the benchmark skipped) when the build has none.
+std::string packOrSkip(benchmark::State& state) {
+    std::string pack = testing_support::GeneratedPack::root();
+    if (pack.empty()) state.SkipWithError("the build has not generated its content pack");
+    return pack;
+}
+
 void report(benchmark::State& state, double total, long frames) {
     const double perFrame = frames > 0 ? total / static_cast<double>(frames) : 0.0;
     state.counters["share_of_frame"] = perFrame / kFrame;
@@ -34,40 +47,107 @@ void report(benchmark::State& state, double total, long frames) {
     state.counters["ratio_to_floor"] = floor > 0.0 ? perFrame / floor : 0.0;
 }
 
-// A board filled to row 26 around a well, a piece falling down it; the
-// board is made again (untimed) before the well fills.
-void BM_BlocksFrameFullBoard(benchmark::State& state) {
-    const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) {
-        state.SkipWithError("the build has not generated its content pack");
-        return;
-    }
-    engine::setLogSink([](const std::string&) {});
-    engine::HeadlessDriver driver({320.f, 480.f});
-    driver.context().files().addSearchRoot(pack, true);
-    GameScene* board = testing_support::blocksBoardFilledTo(26);
-    if (!board) {
-        state.SkipWithError("no board");
-        return;
-    }
+
+// Timed frames of a driver; before each, untimed, keep() puts the scene
+// back at its fullest.
+template <class Keep>
+void timeFrames(benchmark::State& state, engine::HeadlessDriver& driver, Keep keep) {
     double total = 0.0;
-    long frames = 0, sinceBoard = 0;
+    long frames = 0;
     for (auto _ : state) {
-        if (++sinceBoard > 600) {
-            state.PauseTiming();
-            testing_support::blocksBoardFilledTo(26);
-            sinceBoard = 0;
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        keep();
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         driver.step(1);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
     report(state, total, frames);
+}
+
+// A board filled to row 26 around a well, a piece falling down it; the
+// board is made again before the well fills.
+void BM_BlocksFrameFullBoard(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    engine::HeadlessDriver driver({320.f, 480.f});
+    driver.context().files().addSearchRoot(pack, true);
+    if (!testing_support::blocksBoardFilledTo(26)) {
+        state.SkipWithError("no board");
+        return;
+    }
+    int frames = 0;
+    timeFrames(state, driver, [&frames] {
+        if (++frames % 600 == 0) testing_support::blocksBoardFilledTo(26);
+    });
     engine::setLogSink({});
 }
 BENCHMARK(BM_BlocksFrameFullBoard);
+
+// All 32 stones sliding home after Start; a new board before the one-second
+// slide ends.
+void BM_ChessFrameStonesSliding(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    engine::HeadlessDriver driver({800.f, 480.f});
+    driver.context().files().addSearchRoot(pack, true);
+    if (!testing_support::chessBoardStarted()) {
+        state.SkipWithError("no board");
+        return;
+    }
+    int frames = 0;
+    timeFrames(state, driver, [&frames] {
+        if (++frames % 50 == 0) testing_support::chessBoardStarted();
+    });
+    engine::setLogSink({});
+}
+BENCHMARK(BM_ChessFrameStonesSliding);
+
+// Both road backgrounds scrolling, all ten stars up and the hero in a jump.
+void BM_RunnerFrameFullRoad(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    testing_support::RunnerWorld world(engine::HeadlessDriver::Drawing::None, pack);
+    GameMain* game = world.startRun();
+    if (!game) {
+        state.SkipWithError("no run");
+        return;
+    }
+    timeFrames(state, world.driver, [game] {
+        if (game->getHero()->getState() != 1) game->getHero()->setState(1);
+        for (int bg = 0; bg < 2; ++bg)
+            for (int k = 0; k < GameObjMap::STARS; ++k) game->getMap()->star(bg, k)->set_visable(true);
+    });
+    engine::setLogSink({});
+}
+BENCHMARK(BM_RunnerFrameFullRoad);
+
+// All 11 rows full and a shot always in flight (a landing on the full board
+// finds no free cell, so the board stays full).
+void BM_BubbleGridFrameFullBoard(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    testing_support::BubbleWorld world(engine::HeadlessDriver::Drawing::None, pack);
+    RBubbleGameScene* game = world.startGame(2014);
+    if (!game) {
+        state.SkipWithError("no game");
+        return;
+    }
+    std::vector<testing_support::BubbleWorld::Cell> full;
+    for (int r = 0; r < BubbleGrid::MAX_ROWS; ++r)
+        for (int c = 0; c < BubbleGrid::columnsIn(r); ++c) full.push_back({{r, c}, (r * 3 + c) % 6});
+    world.fillBoard(game, full);
+    timeFrames(state, world.driver, [game] {
+        if (!game->isFlying() && game->getReady()) game->shootTowards({200.f, 1280.f});
+    });
+    engine::setLogSink({});
+}
+BENCHMARK(BM_BubbleGridFrameFullBoard);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -14,6 +14,11 @@ double Bezier::B = 0.0;
 double Bezier::C = 0.0;
 double Bezier::total_length = 0.0;
 int Bezier::step = 0;
+double Bezier::sa = 0.0;
+double Bezier::sc = 0.0;
+double Bezier::logStart = 0.0;
+double Bezier::logWeight = 0.0;
+double Bezier::divisor = 1.0;
 
 namespace {
 
@@ -44,6 +49,14 @@ int Bezier::init(const engine::Vec2& a, const engine::Vec2& control, const engin
     A = 4.0 * (ax * ax + ay * ay);
     B = 4.0 * (ax * bx + ay * by);
     C = bx * bx + by * by;
+    // Everything of the closed form that does not depend on t, worked out
+    // once per segment with the same operations, so the lengths are the
+    // same to the last bit.
+    sa = std::sqrt(A);
+    sc = std::sqrt(C);
+    logStart = logOrZero(2.0 * sa * sc + B);
+    logWeight = B * B - 4.0 * A * C;
+    divisor = 8.0 * std::pow(A, 1.5);
     total_length = L(1.0);
 
     const double spacing = static_cast<double>(0.99f);
@@ -61,13 +74,12 @@ double Bezier::s(double t) {
     return v > 0.0 ? std::sqrt(v) : 0.0;
 }
 
-double Bezier::L(double t) {
-    double st = s(t);
-    double sa = std::sqrt(A);
-    double sc = std::sqrt(C);
+double Bezier::L(double t) { return lengthAt(t, s(t)); }
+
+double Bezier::lengthAt(double t, double st) {
     double first = 2.0 * sa * (2.0 * A * t * st + B * (st - sc));
-    double logs = logOrZero(2.0 * sa * sc + B) - logOrZero(2.0 * sa * st + 2.0 * A * t + B);
-    return (first + (B * B - 4.0 * A * C) * logs) / (8.0 * std::pow(A, 1.5));
+    double logs = logStart - logOrZero(2.0 * sa * st + 2.0 * A * t + B);
+    return (first + logWeight * logs) / divisor;
 }
 
 double Bezier::InvertL(double t, double l) {
@@ -75,7 +87,7 @@ double Bezier::InvertL(double t, double l) {
     for (int i = 0; i < MAX_NEWTON_STEPS; ++i) {
         double speed = s(cur);
         if (speed < 1e-9) break;
-        double next = clampUnit(cur - (L(cur) - l) / speed);
+        double next = clampUnit(cur - (lengthAt(cur, speed) - l) / speed);
         if (!std::isfinite(next)) break;
         bool done = std::fabs(cur - next) < 1e-5;
         cur = next;

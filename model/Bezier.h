@@ -23,4 +23,10 @@ public:
     static double A, B, C;
     static double total_length;
     static int step;
+
+private:
+    // The arc length to t given the speed st at t.
+    static double lengthAt(double t, double st);
+    // Per-segment parts of the arc-length closed form.
+    static double sa, sc, logStart, logWeight, divisor;
 };

@@ -25,15 +25,24 @@ engine::Vec2 Path::getKeyPoint(int i) const {
 void Path::setKeyPoints(engine::RefArray<KeyPoint>* array) { keyPoints = array; }
 
 void Path::reversePath() {
-    std::vector<PathPoint*> old = points->snapshot();
-    // Hold the points while the array is rebuilt.
-    for (PathPoint* p : old) p->retain();
-    points->removeAll();
-    for (auto it = old.rbegin(); it != old.rend(); ++it) {
-        (*it)->angle += 180.f;
-        points->append(*it);
-        (*it)->release();
+    // A fresh array of fresh points: the sampled points may be shared with
+    // other copies of the track.
+    const int n = points->count();
+    auto reversed = engine::Ptr<engine::RefArray<PathPoint>>(engine::RefArray<PathPoint>::create());
+    reversed->reserve(n);
+    for (int i = n - 1; i >= 0; --i) {
+        const PathPoint* p = points->at(i);
+        reversed->append(PathPoint::create(p->position, p->angle + 180.f));
     }
+    points = reversed;
+}
+
+Path* Path::copy() const {
+    Path* twin = Path::create();
+    if (!twin) return nullptr;
+    twin->points = points;
+    twin->keyPoints = keyPoints;
+    return twin;
 }
 
 void Path::reducePath() {

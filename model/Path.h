@@ -22,6 +22,10 @@ public:
     engine::Vec2 getKeyPoint(int i) const;
     void setKeyPoints(engine::RefArray<KeyPoint>* array);
 
+    // A track that shares this one's points and control points; the
+    // changes below give it arrays of its own, so the two stay apart.
+    Path* copy() const;
+
     // Reverses the point order and turns every angle by 180 degrees, so it
     // follows the new direction of travel. Control points stay.
     void reversePath();

@@ -42,7 +42,11 @@ PathManager* PathFactory::create(const std::string& name) {
             }
             Path* track = Path::create();
             if (!track) continue;
-            PathFactoryRapid::sampleTrack(control, track, false, true);
+            if (!PathFactoryRapid::sampleTrack(control, track, false, true)) {
+                engine::log("[PathFactory] track %s is longer than %zu points; left out", type.asString().c_str(),
+                            PathFactoryRapid::MAX_TRACK_SAMPLES);
+                continue;
+            }
             manager->addPath(type.asString(), track);
         }
     }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/runtime/Context.h"
 #include "model/Bezier.h"
 #include "model/DataFileName.h"
@@ -28,38 +30,66 @@ int PathFactoryRapid::readInt(const rapidjson::Value& value) { return RapidJsonR
 
 std::string PathFactoryRapid::pathFileName(const std::string& name) { return "paths/" + name + ".mhw"; }
 
-void PathFactoryRapid::sampleTrack(const std::vector<engine::Vec2>& p, Path* track, bool storeKeyPoints,
+bool PathFactoryRapid::sampleTrack(const std::vector<engine::Vec2>& p, Path* track, bool storeKeyPoints,
                                    bool zeroAngleForRepeats) {
+    std::vector<Sample> samples;
+    if (!sampleValues(p, zeroAngleForRepeats, samples)) return false;
+    if (storeKeyPoints) storeKeys(p, track);
+    for (const Sample& q : samples) track->addPoint(PathPoint::create(q.position, q.angle));
+    return true;
+}
+
+void PathFactoryRapid::storeKeys(const std::vector<engine::Vec2>& p, Path* track) {
+    // Fewer than three control points make no segment, and keep no keys.
+    if (p.size() < 3) return;
+    for (const engine::Vec2& k : p) track->addKeyPoint(k);
+}
+
+bool PathFactoryRapid::sampleValues(const std::vector<engine::Vec2>& p, bool zeroAngleForRepeats,
+                                    std::vector<Sample>& out) {
+    out.clear();
     const int n = static_cast<int>(p.size());
-    // Fewer than three control points make no segment.
-    if (n < 3) return;
-    for (int i = 0; i <= n - 3; ++i) {
+    if (n < 3) return true;
+    auto segment = [&p, n](int i, engine::Vec2& start, engine::Vec2& control, engine::Vec2& end) {
         const bool last = i == n - 3;
-        if (storeKeyPoints) {
-            track->addKeyPoint(p[i]);
-            if (last) {
-                track->addKeyPoint(p[n - 2]);
-                track->addKeyPoint(p[n - 1]);
-            }
-        }
-        engine::Vec2 start = i == 0 ? p[0] : midpoint(p[i], p[i + 1]);
-        engine::Vec2 control = p[i + 1];
-        engine::Vec2 end = last ? p[n - 1] : midpoint(p[i + 1], p[i + 2]);
-        int step = Bezier::init(start, control, end, 2.0f);
+        start = i == 0 ? p[0] : midpoint(p[i], p[i + 1]);
+        control = p[i + 1];
+        end = last ? p[n - 1] : midpoint(p[i + 1], p[i + 2]);
+    };
+    // The lengths first: a track longer than any play area is refused before
+    // a single point is made.
+    size_t total = 0;
+    for (int i = 0; i <= n - 3; ++i) {
+        engine::Vec2 start, control, end;
+        segment(i, start, control, end);
+        total += static_cast<size_t>(Bezier::init(start, control, end, 2.0f));
+        if (total > MAX_TRACK_SAMPLES) return false;
+    }
+    out.reserve(total);
+    for (int i = 0; i <= n - 3; ++i) {
+        engine::Vec2 start, control, end;
+        segment(i, start, control, end);
+        const int step = Bezier::init(start, control, end, 2.0f);
         engine::Vec2 prev = start;
         for (int k = 1; k <= step; ++k) {
             engine::Vec2 q = Bezier::getAnchorPoint(k);
             float angle = (zeroAngleForRepeats && prev == q) ? 0.f : travelAngle(prev, q);
-            track->addPoint(PathPoint::create(q, angle));
+            out.push_back(Sample{q, angle});
             prev = q;
         }
     }
+    return true;
 }
 
 void PathFactoryRapid::readPaths(const rapidjson::Value& root, PathManager* manager) {
+    readTracks(root, manager, false);
+}
+
+void PathFactoryRapid::readTracks(const rapidjson::Value& root, PathManager* manager, bool reduced) {
     const rapidjson::Value* paths = RapidJsonRead::member(root, "paths");
     if (!manager || !paths || !paths->IsArray()) return;
     int index = 0;
+    std::vector<Sample> samples;
     for (const rapidjson::Value& entry : paths->GetArray()) {
         std::string type;
         const rapidjson::Value* points = RapidJsonRead::member(entry, "path");
@@ -75,12 +105,38 @@ void PathFactoryRapid::readPaths(const rapidjson::Value& root, PathManager* mana
             control.emplace_back(static_cast<float>(RapidJsonRead::coordinate(pt, "x")),
                                  static_cast<float>(RapidJsonRead::coordinate(pt, "y")));
         }
+        if (!sampleValues(control, false, samples)) {
+            engine::log("[PathFactoryRapid] track %s is longer than %zu points; left out", type.c_str(),
+                        MAX_TRACK_SAMPLES);
+            continue;
+        }
         Path* track = Path::create();
         if (!track) continue;
-        sampleTrack(control, track, true, false);
+        storeKeys(control, track);
+        if (reduced) {
+            // As Path::reducePath does, without making the points it drops.
+            track->points->reserve(static_cast<int>(samples.size() / 2));
+            for (size_t i = 0; i + 1 < samples.size(); i += 2)
+                track->addPoint(PathPoint::create(samples[i].position, samples[i + 1].angle));
+        } else {
+            track->points->reserve(static_cast<int>(samples.size()));
+            for (const Sample& q : samples) track->addPoint(PathPoint::create(q.position, q.angle));
+        }
         manager->addPath(type, track);
     }
 }
+
+namespace {
+
+// A path file's tracks as sampled, with the bytes they came from.
+class SampledPathFile : public engine::Object {
+public:
+    bool init() { return true; }
+    std::vector<uint8_t> bytes;
+    engine::Ptr<PathManager> tracks;
+};
+
+}  // namespace
 
 PathManager* PathFactoryRapid::create(const std::string& name) {
     PathManager* manager = PathManager::create();
@@ -90,9 +146,21 @@ PathManager* PathFactoryRapid::create(const std::string& name) {
         engine::log("PathFactoryRapid read path failed");
         return manager;
     }
-    engine::Files& files = engine::Context::current().files();
-    std::string text = DataReadUtil::readDataForPath(files.fullPath(pathFileName(name)), 1);
+    engine::Context& context = engine::Context::current();
+    engine::Files& files = context.files();
+    const std::string file = files.fullPath(pathFileName(name));
+    std::vector<uint8_t> bytes = files.readData(file);
 
+    // The same bytes sampled before give the same tracks: the level's next
+    // play, or the next level on the same map, shares them.
+    const std::string key = "sampled:" + file;
+    if (auto* kept = dynamic_cast<SampledPathFile*>(context.textures().kept(key)); kept && kept->bytes == bytes) {
+        engine::log("PathFactoryRapid read path file begin...");
+        engine::log("PathFactoryRapid read path file end");
+        return kept->tracks->copy();
+    }
+
+    std::string text = DataReadUtil::readData(file, bytes, 1);
     rapidjson::Document doc;
     RapidJsonRead::parse(doc, text);
     if (doc.HasParseError()) {
@@ -101,8 +169,12 @@ PathManager* PathFactoryRapid::create(const std::string& name) {
         return manager;
     }
     engine::log("PathFactoryRapid read path file begin...");
-    readPaths(doc, manager);
-    manager->reducePath();
+    readTracks(doc, manager, true);
     engine::log("PathFactoryRapid read path file end");
-    return manager;
+
+    auto* sampled = engine::makeAutoreleased<SampledPathFile>();
+    sampled->bytes = std::move(bytes);
+    sampled->tracks = manager;
+    context.textures().keep(key, sampled);
+    return manager->copy();
 }

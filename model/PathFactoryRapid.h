@@ -23,8 +23,24 @@ public:
     // "paths/<name>.mhw".
     static std::string pathFileName(const std::string& name);
 
+    // A track's most points before halving: a few screen heights of track
+    // fit in far less, so a longer one is a broken file.
+    static constexpr size_t MAX_TRACK_SAMPLES = 200000;
+
     // Samples the control points into track and stores them as its key
-    // points (when storeKeyPoints). Shared with the plain-JSON reader.
-    static void sampleTrack(const std::vector<engine::Vec2>& control, Path* track, bool storeKeyPoints,
+    // points (when storeKeyPoints). Shared with the plain-JSON reader. False,
+    // with track unchanged, when the track is longer than MAX_TRACK_SAMPLES.
+    static bool sampleTrack(const std::vector<engine::Vec2>& control, Path* track, bool storeKeyPoints,
                             bool zeroAngleForRepeats);
+
+private:
+    struct Sample {
+        engine::Vec2 position;
+        float angle = 0.f;
+    };
+    static bool sampleValues(const std::vector<engine::Vec2>& control, bool zeroAngleForRepeats,
+                             std::vector<Sample>& out);
+    static void storeKeys(const std::vector<engine::Vec2>& control, Path* track);
+    // Reads every track; reduced halves them as PathManager::reducePath does.
+    static void readTracks(const rapidjson::Value& root, PathManager* manager, bool reduced);
 };

@@ -27,6 +27,15 @@ Path* PathManager::randomPath(const std::string& name) const {
     return it->second->first();
 }
 
+PathManager* PathManager::copy() const {
+    PathManager* twin = PathManager::create();
+    if (!twin) return nullptr;
+    for (const auto& entry : pathMap) {
+        if (Path* p = entry.second->first()) twin->addPath(entry.first, p->copy());
+    }
+    return twin;
+}
+
 void PathManager::reversePath() {
     for (auto& entry : pathMap) {
         if (Path* p = entry.second->first()) p->reversePath();

@@ -19,6 +19,8 @@ public:
     void addPath(const std::string& name, Path* path);
     // The track of name, or null.
     Path* randomPath(const std::string& name) const;
+    // A manager with copies of every track (see Path::copy).
+    PathManager* copy() const;
     void reversePath();
     void reducePath();
     // The number of names.

@@ -34,6 +34,10 @@ void Backend::setTextureAliased(TextureHandle, bool) {}
 
 bool Backend::readPixels(Image&) { return false; }
 
+bool Backend::beginPicture(int, int, const Transform2D&) { return false; }
+
+bool Backend::endPicture(Image&) { return false; }
+
 bool Backend::renderText(const std::string& fontPath, float size, const std::string& text, Image& out) {
     // No font renderer: a box of the usual proportions so layout still works.
     size_t longest = 0, lines = 1, run = 0;

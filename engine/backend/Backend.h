@@ -70,6 +70,8 @@ class Backend {
 public:
     virtual ~Backend();
     virtual const char* name() const = 0;
+    // What draws, for the log: the backend's name, or the renderer under it.
+    virtual std::string rendererName() const { return name(); }
 
     // Drawable size in pixels; the view fits the design area into it.
     virtual Size drawableSize() const = 0;
@@ -77,6 +79,9 @@ public:
     // that window backends can convert pixels.
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;
 
+    // Whether createTexture uses the pixels; a backend that draws nothing
+    // is given images that carry only their size.
+    virtual bool wantsPixels() const { return true; }
     virtual TextureHandle createTexture(const Image& image) = 0;
     virtual void destroyTexture(TextureHandle handle) = 0;
     // Nearest-neighbour (aliased) or linear sampling for one texture. Until
@@ -90,6 +95,15 @@ public:
     // same texture and blend may be merged by the backend.
     virtual void drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) = 0;
     virtual void endFrame() = 0;
+
+    // Off-screen pictures: between beginPicture and endPicture, drawing goes
+    // into a transparent picture of the given pixel size, mapped by
+    // designToPixels, instead of the frame. endPicture hands back its RGBA
+    // pixels as the blending left them (colour premultiplied by alpha).
+    // Called between frames. A backend without pictures answers false and
+    // draws (or records) as before; that is the default.
+    virtual bool beginPicture(int width, int height, const Transform2D& designToPixels);
+    virtual bool endPicture(Image& out);
 
     // The last finished frame as RGBA; false where the backend keeps no pixels.
     virtual bool readPixels(Image& out);

@@ -73,6 +73,7 @@ public:
     typename std::vector<T*>::const_iterator begin() const { return m_items.begin(); }
     typename std::vector<T*>::const_iterator end() const { return m_items.end(); }
     std::vector<T*> snapshot() const { return m_items; }
+    void reserve(int n) { m_items.reserve(static_cast<size_t>(std::max(0, n))); }
 
 private:
     std::vector<T*> m_items;

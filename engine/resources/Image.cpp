@@ -46,6 +46,55 @@ bool Image::decode(const uint8_t* data, size_t size) {
     return true;
 }
 
+namespace {
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+uint32_t littleEndian(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// Width and height from the header; 0 where it is none we know.
+void headerSize(const uint8_t* d, size_t n, uint32_t& w, uint32_t& h) {
+    w = h = 0;
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (n >= 24 && std::memcmp(d, png, 8) == 0 && std::memcmp(d + 12, "IHDR", 4) == 0) {
+        w = bigEndian32(d + 16);
+        h = bigEndian32(d + 20);
+        return;
+    }
+    if (n < 30 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WEBP", 4) != 0) return;
+    if (std::memcmp(d + 12, "VP8 ", 4) == 0 && d[23] == 0x9d && d[24] == 0x01 && d[25] == 0x2a) {
+        w = littleEndian(d + 26, 2) & 0x3fff;
+        h = littleEndian(d + 28, 2) & 0x3fff;
+    } else if (std::memcmp(d + 12, "VP8L", 4) == 0 && d[20] == 0x2f) {
+        const uint32_t bits = littleEndian(d + 21, 4);
+        w = 1 + (bits & 0x3fff);
+        h = 1 + ((bits >> 14) & 0x3fff);
+    } else if (std::memcmp(d + 12, "VP8X", 4) == 0) {
+        w = 1 + littleEndian(d + 24, 3);
+        h = 1 + littleEndian(d + 27, 3);
+    }
+}
+
+}  // namespace
+
+bool Image::readSize(const uint8_t* data, size_t size) {
+    *this = Image();
+    if (!data) return false;
+    uint32_t w = 0, h = 0;
+    headerSize(data, size, w, h);
+    // Beyond any texture a backend makes: let the decoder judge it.
+    constexpr uint32_t kLargest = 1u << 14;
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+    m_width = static_cast<int>(w);
+    m_height = static_cast<int>(h);
+    return true;
+}
+
 bool Image::decodeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> data;

@@ -15,6 +15,10 @@ public:
     // Decodes PNG, WebP or JPEG bytes. False (and an empty image) on failure.
     bool decode(const uint8_t* data, size_t size);
     bool decodeFile(const std::string& path);
+    // Reads only the size from a PNG or WebP header and keeps no pixels:
+    // for backends that draw nothing. False (and an empty image) for other
+    // formats or a header that does not read.
+    bool readSize(const uint8_t* data, size_t size);
     // Writes the pixels as a PNG file.
     bool savePng(const std::string& path) const;
 

@@ -25,8 +25,11 @@ Texture* TextureCache::addImage(const std::string& path) {
     Image image;
     std::vector<uint8_t> data;
     Texture* texture = nullptr;
-    if (!full.empty() && m_files.readData(full, data) && image.decode(data.data(), data.size())) {
-        texture = Texture::create(m_backend, image, path);
+    if (!full.empty() && m_files.readData(full, data)) {
+        // A backend that draws nothing needs only the size.
+        const bool read = (!m_backend.wantsPixels() && image.readSize(data.data(), data.size())) ||
+                          image.decode(data.data(), data.size());
+        if (read) texture = Texture::create(m_backend, image, path);
     }
     if (!texture) {
         log("TextureCache: cannot load texture %s", path.c_str());
@@ -71,8 +74,14 @@ void TextureCache::removeUnusedTextures() {
     for (const std::string& key : m_textures.keys()) {
         if (m_textures.find(key)->referenceCount() == 1) m_textures.erase(key);
     }
+    for (const std::string& key : m_kept.keys()) {
+        if (m_kept.find(key)->referenceCount() == 1) m_kept.erase(key);
+    }
 }
 
-void TextureCache::removeAll() { m_textures.removeAll(); }
+void TextureCache::removeAll() {
+    m_textures.removeAll();
+    m_kept.removeAll();
+}
 
 }  // namespace engine

@@ -35,6 +35,12 @@ public:
     void removeAll();
     int count() const { return m_textures.count(); }
 
+    // Data worked out from a level's files (its sampled tracks, say), kept
+    // under a key as long as the textures are: removeUnusedTextures drops
+    // what only this cache holds, removeAll drops everything.
+    void keep(const std::string& key, Object* data) { m_kept.insert(key, data); }
+    Object* kept(const std::string& key) const { return m_kept.find(key); }
+
 private:
     // Files are cached under their resolved path, so two spellings of one
     // file share a texture.
@@ -43,6 +49,7 @@ private:
     Backend& m_backend;
     Files& m_files;
     RefMap<Texture> m_textures;
+    RefMap<Object> m_kept;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ Node::~Node() {
         ctx.input().removeListenersFor(this);
     }
     for (Node* child : m_children) {
+        if (!child) continue;
         child->m_parent = nullptr;
         child->release();
     }
@@ -39,7 +40,19 @@ Node::~Node() {
 bool Node::init() { return true; }
 
 std::vector<Ptr<Node>> Node::childSnapshot() const {
+    compactChildren();
     return std::vector<Ptr<Node>>(m_children.begin(), m_children.end());
+}
+
+void Node::compactChildren() const {
+    if (m_removedChildren == 0) return;
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), nullptr), m_children.end());
+    m_removedChildren = 0;
+    numberChildren();
+}
+
+void Node::numberChildren() const {
+    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->m_childIndex = i;
 }
 
 void Node::onEnter() {
@@ -85,6 +98,7 @@ void Node::insertChild(Node* child, int z) {
     child->m_parent = this;
     child->m_localZOrder = z;
     child->m_orderOfArrival = ++g_orderOfArrival;
+    child->m_childIndex = m_children.size();
     m_children.push_back(child);
     m_childrenDirty = true;
     if (m_cascadeOpacity) child->updateDisplayedOpacity(m_displayedOpacity);
@@ -119,16 +133,18 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::removeChild(Node* child, bool doCleanup) {
-    if (!child || child->m_parent != this) return;
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
+    auto holds = [this, child] {
+        return child->m_parent == this && child->m_childIndex < m_children.size() &&
+               m_children[child->m_childIndex] == child;
+    };
+    if (!child || !holds()) return;
     Ptr<Node> hold(child);
     if (child->m_running) child->onExit();
     if (doCleanup) child->cleanup();
-    // The hooks may have removed it already.
-    it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
-    m_children.erase(it);
+    // The hooks may have removed it already, or moved it in the list.
+    if (!holds()) return;
+    m_children[child->m_childIndex] = nullptr;
+    ++m_removedChildren;
     child->m_parent = nullptr;
     child->release();
 }
@@ -160,7 +176,7 @@ void Node::setLocalZOrder(int z) {
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == INVALID_TAG) return nullptr;
-    for (Node* child : m_children) {
+    for (Node* child : getChildren()) {
         if (child->m_tag == tag) return child;
     }
     return nullptr;
@@ -168,7 +184,7 @@ Node* Node::getChildByTag(int tag) const {
 
 Node* Node::getChildByName(const std::string& name) const {
     if (name.empty()) return nullptr;
-    for (Node* child : m_children) {
+    for (Node* child : getChildren()) {
         if (child->m_name == name) return child;
     }
     return nullptr;
@@ -181,11 +197,13 @@ Scene* Node::getScene() const {
 }
 
 void Node::sortChildrenIfNeeded() {
+    compactChildren();
     if (!m_childrenDirty) return;
     std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
         if (a->m_localZOrder != b->m_localZOrder) return a->m_localZOrder < b->m_localZOrder;
         return a->m_orderOfArrival < b->m_orderOfArrival;
     });
+    numberChildren();
     m_childrenDirty = false;
 }
 
@@ -208,7 +226,7 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     m_displayedOpacity = static_cast<uint8_t>(m_opacity * parentOpacity / 255);
     if (m_cascadeOpacity) {
-        for (Node* child : m_children) child->updateDisplayedOpacity(m_displayedOpacity);
+        for (Node* child : getChildren()) child->updateDisplayedOpacity(m_displayedOpacity);
     }
 }
 
@@ -224,18 +242,18 @@ void Node::updateDisplayedColor(const Color3B& parent) {
                                static_cast<uint8_t>(m_color.g * parent.g / 255),
                                static_cast<uint8_t>(m_color.b * parent.b / 255));
     if (m_cascadeColor) {
-        for (Node* child : m_children) child->updateDisplayedColor(m_displayedColor);
+        for (Node* child : getChildren()) child->updateDisplayedColor(m_displayedColor);
     }
 }
 
 void Node::setCascadeOpacityEnabled(bool on) {
     m_cascadeOpacity = on;
-    for (Node* child : m_children) child->updateDisplayedOpacity(on ? m_displayedOpacity : 255);
+    for (Node* child : getChildren()) child->updateDisplayedOpacity(on ? m_displayedOpacity : 255);
 }
 
 void Node::setCascadeColorEnabled(bool on) {
     m_cascadeColor = on;
-    for (Node* child : m_children) child->updateDisplayedColor(on ? m_displayedColor : Color3B::WHITE);
+    for (Node* child : getChildren()) child->updateDisplayedColor(on ? m_displayedColor : Color3B::WHITE);
 }
 
 // --- transforms -------------------------------------------------------------
@@ -349,7 +367,7 @@ void Node::resume() { m_paused = false; }
 // --- drawing ----------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Transform2D& parentTransform) {
-    if (!m_visible) return;
+    if (!m_visible || m_drawnByImprint) return;
     sortChildrenIfNeeded();
     const Transform2D world = parentTransform * nodeToParentTransform();
     // Drawing runs no game code, so the child list holds still here.

@@ -70,8 +70,11 @@ public:
     // The first child with the tag / name; null when there is none.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    const std::vector<Node*>& getChildren() const { return m_children; }
-    int getChildrenCount() const { return static_cast<int>(m_children.size()); }
+    const std::vector<Node*>& getChildren() const {
+        compactChildren();
+        return m_children;
+    }
+    int getChildrenCount() const { return static_cast<int>(m_children.size() - m_removedChildren); }
     Node* getParent() const { return m_parent; }
     // The scene at the root of this node's tree, or null.
     Scene* getScene() const;
@@ -196,6 +199,10 @@ public:
     // --- drawing ------------------------------------------------------------
     // Draws the subtree: children below z 0, this node, then the rest.
     virtual void visit(Renderer& renderer, const Transform2D& parentTransform);
+    // A picture made once from this node and its children (an imprint, see
+    // RenderTexture) shows them instead, so visit draws nothing here.
+    void setDrawnByImprint(bool on) { m_drawnByImprint = on; }
+    bool isDrawnByImprint() const { return m_drawnByImprint; }
     // Draws this node alone with the given world transform.
     virtual void draw(Renderer& renderer, const Transform2D& worldTransform);
 
@@ -220,10 +227,19 @@ protected:
 private:
     void insertChild(Node* child, int z);
     std::vector<Ptr<Node>> childSnapshot() const;
+    // Closes the gaps removals leave and numbers the children again.
+    void compactChildren() const;
+    void numberChildren() const;
 
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;  // retained
+    // Retained. A removal only empties its slot (found through the child's
+    // m_childIndex), so clearing many children costs one pass, not one each;
+    // every read of the list closes the gaps first.
+    mutable std::vector<Node*> m_children;
+    mutable size_t m_removedChildren = 0;
+    mutable size_t m_childIndex = 0;  // this node's slot in its parent's list
     bool m_childrenDirty = false;
+    bool m_drawnByImprint = false;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

@@ -6,9 +6,17 @@
 // pixels (headless) the picture stays blank, a size with no pixels.
 // Nodes named with visitNode between begin and end are the ones the caller
 // wants in the picture; they are already on screen, so nothing is drawn.
+//
+// imprint() is the off-screen kind: drawing that never changes (a level's
+// track bands, say) is drawn once into a picture, and the picture is then
+// drawn as one quad a frame in its place.
 #include <string>
 
+#include <vector>
+
+#include "engine/base/Ptr.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -31,8 +39,25 @@ public:
     // folder. False (one log line) when there is no picture or writing fails.
     bool saveToFile(const std::string& path);
 
+    // Draws nodes (with their children), in the order given and where they
+    // stand now, into a picture of the whole drawable, and gives the node
+    // that shows it; each node then leaves its drawing to that picture. Add
+    // the result to the first node's parent at position zero, in the nodes'
+    // place in the drawing order. Null, with the nodes untouched, where the
+    // backend makes no pictures (headless: the nodes go on drawing).
+    static RenderTexture* imprint(const std::vector<Node*>& nodes);
+    // The imprint of parent's children at local z order z, in their order.
+    static RenderTexture* imprintChildren(Node* parent, int z);
+    bool isImprint() const { return m_picture.get() != nullptr; }
+
+    void draw(Renderer& renderer, const Transform2D& world) override;
+
 private:
     Image m_image;
+    // An imprint's picture and its corners in the parent's space: top left,
+    // top right, bottom left, bottom right.
+    Ptr<Texture> m_picture;
+    Vec2 m_corners[4];
     bool m_capturing = false;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/RenderTexture.h"
 #include "model/PathBgColorManager.h"
 #include "model/PathBgFactoryRapid.h"
 #include "model/PathFactoryRapid.h"
@@ -123,6 +124,10 @@ void ChainGameLayer::initFullPathBgOnly2(const std::vector<engine::RefArray<KeyP
         if (m_pathBgManager && m_pathBgManager->randomBgPath("pathIIM")) {
             for (const auto& line : drawingOrder("pathII", width)) drawFullPathBgQuickly(set, line.first, line.second);
         }
+        // The bands never change: where the backend can, they are drawn once
+        // into a picture that stands in for them.
+        if (engine::RenderTexture* bands = engine::RenderTexture::imprintChildren(this, kLinesZ))
+            addChild(bands, kLinesZ);
     }
     engine::log("%s::drawFullPathBg end!!!", m_rules.layerName);
 }

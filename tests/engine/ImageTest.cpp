@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/ResourceTestSupport.h"
@@ -37,6 +38,41 @@ TEST_F(ImageTest, PngAndWebpDecodeToTheSameRgbaWithoutVideo) {
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(ImageTest, HeadersGiveTheDecodedSizeWithoutPixels) {
+    const Image opaque = patternImage(37, 21, 255), clear = patternImage(37, 21, 100);
+    ASSERT_TRUE(opaque.savePng(scratch() + "h.png"));
+    // Lossy WebP: plain "VP8 " without alpha, "VP8X" with it.
+    auto lossy = [](const Image& image, bool alpha) {
+        std::vector<uint8_t> rgb;
+        for (size_t i = 0; i < image.pixels().size(); i += 4)
+            rgb.insert(rgb.end(), image.pixels().begin() + static_cast<long>(i), image.pixels().begin() + static_cast<long>(i) + 3);
+        uint8_t* out = nullptr;
+        const size_t size = alpha ? WebPEncodeRGBA(image.pixels().data(), image.width(), image.height(), image.width() * 4, 80, &out)
+                                  : WebPEncodeRGB(rgb.data(), image.width(), image.height(), image.width() * 3, 80, &out);
+        std::string bytes(reinterpret_cast<const char*>(out), size);
+        WebPFree(out);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"png", resource_tests::readFile(scratch() + "h.png")},
+        {"lossless webp", resource_tests::encodeWebp(clear)},
+        {"lossy webp", lossy(opaque, false)},
+        {"lossy webp with alpha", lossy(clear, true)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        Image decoded, header;
+        ASSERT_TRUE(decoded.decode(data, bytes.size())) << name;
+        ASSERT_TRUE(header.readSize(data, bytes.size())) << name;
+        EXPECT_EQ(header.width(), decoded.width()) << name;
+        EXPECT_EQ(header.height(), decoded.height()) << name;
+        EXPECT_FALSE(header.hasPixels()) << name;
+        EXPECT_FALSE(header.readSize(data, 20)) << name << ": cut inside the header";
+    }
+    const std::string text = "not an image, though long enough to hold a header";
+    EXPECT_FALSE(Image().readSize(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 TEST_F(ImageTest, PixelAtPacksRgbaAndIsZeroOutside) {

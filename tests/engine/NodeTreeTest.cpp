@@ -2,7 +2,9 @@
 // that miss, transforms, hooks that change the tree while it is walked.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/AutoreleasePool.h"
@@ -165,6 +167,58 @@ TEST_F(NodeTreeTest, OpacityCascadesOnlyWhenAsked) {
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
     child->setOpacity(128);
     EXPECT_NEAR(child->getDisplayedOpacity(), 64, 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> childTags(const Node* parent) {
+    std::vector<int> tags;
+    for (const Node* child : parent->getChildren()) tags.push_back(child->getTag());
+    return tags;
+}
+
+TEST_F(NodeTreeTest, RemovalsBetweenAddsAndReordersKeepTheOrder) {
+    Node* parent = Node::create();
+    for (int tag = 1; tag <= 6; ++tag) parent->addChild(Node::create(), tag % 3, tag);
+    parent->removeChildByTag(2);
+    parent->addChild(Node::create(), 0, 7);
+    parent->sortChildrenIfNeeded();
+    EXPECT_EQ(childTags(parent), (std::vector<int>{3, 6, 7, 1, 4, 5}));
+    parent->removeChildByTag(6);
+    parent->reorderChild(parent->getChildByTag(3), 9);
+    parent->removeChildByTag(4);
+    parent->removeChildByTag(4);  // gone already: nothing happens
+    EXPECT_EQ(parent->getChildrenCount(), 4);
+    parent->sortChildrenIfNeeded();
+    EXPECT_EQ(childTags(parent), (std::vector<int>{7, 1, 5, 3}));
+    // A child of another parent is not removed by this one.
+    Node* other = Node::create();
+    other->addChild(Node::create(), 0, 8);
+    parent->removeChild(other->getChildByTag(8));
+    EXPECT_EQ(other->getChildrenCount(), 1);
+    parent->removeAllChildren();
+    EXPECT_TRUE(parent->getChildren().empty());
+}
+
+TEST_F(NodeTreeTest, ClearingManyChildrenCostsOnePass) {
+    // Each removal used to search and shift the whole list: 40,000 children
+    // took seconds under the sanitizers; one pass takes milliseconds.
+    Node* parent = Node::create();
+    std::vector<Node*> children;
+    for (int i = 0; i < 40000; ++i) {
+        children.push_back(Node::create());
+        parent->addChild(children.back(), i % 7);
+    }
+    parent->sortChildrenIfNeeded();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < children.size(); i += 2) children[i]->removeFromParent();
+    EXPECT_EQ(parent->getChildrenCount(), 20000);
+    for (size_t i = 1; i < children.size(); i += 2) children[i]->removeFromParent();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0);
+    EXPECT_TRUE(parent->getChildren().empty());
+    AutoreleasePool::current().drain();
 }
 
 }  // namespace

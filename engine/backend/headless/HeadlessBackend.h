@@ -17,6 +17,9 @@ public:
     Size drawableSize() const override { return m_size; }
     void pollEvents(std::vector<InputEvent>& out) override;
 
+    // Pictures are read for their size only, unless a test asks for pixels.
+    bool wantsPixels() const override { return m_wantsPixels; }
+    void setWantsPixels(bool on) { m_wantsPixels = on; }
     TextureHandle createTexture(const Image& image) override;
     void destroyTexture(TextureHandle handle) override;
     void setTextureAliased(TextureHandle handle, bool aliased) override;
@@ -42,6 +45,7 @@ private:
     TextureHandle m_lastTexture = 0;
     BlendFunc m_lastBlend;
     bool m_inBatch = false;
+    bool m_wantsPixels = false;
 };
 
 }  // namespace engine

@@ -115,6 +115,12 @@ SdlBackend::~SdlBackend() {
     if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || !info.name) return name();
+    return std::string(name()) + ": SDL renderer " + info.name;
+}
+
 Size SdlBackend::drawableSize() const {
     int w = 0, h = 0;
     if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
@@ -274,6 +280,7 @@ void SdlBackend::beginFrame(const Color4B& clear, const Transform2D& designToPix
     m_frameDrawCalls = 0;
     m_frameTriangles = 0;
     m_batch.clear();
+    m_geometry.clear();
     if (!m_renderer) return;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -305,12 +312,14 @@ void SdlBackend::flush() {
         m_batch.clear();
         return;
     }
+    if (m_keepGeometry) m_geometry.insert(m_geometry.end(), m_batch.begin(), m_batch.end());
     SDL_Texture* tex = nullptr;
     if (m_batchTexture != 0) {
         auto it = m_textures.find(m_batchTexture);
         if (it != m_textures.end()) tex = it->second;
     }
-    if (tex && m_mode == Mode::Software && rasterFallback(tex)) {
+    // Our rasteriser draws on the frame's surface, never into a picture.
+    if (tex && m_mode == Mode::Software && !m_picture && rasterFallback(tex)) {
         ++m_frameDrawCalls;
         m_batch.clear();
         return;
@@ -421,6 +430,40 @@ void SdlBackend::endFrame() {
     } else {
         SDL_RenderPresent(m_renderer);  // completes queued work on the surface
     }
+}
+
+bool SdlBackend::beginPicture(int width, int height, const Transform2D& designToPixels) {
+    if (!m_renderer || m_picture || width <= 0 || height <= 0 || !SDL_RenderTargetSupported(m_renderer)) return false;
+    flush();
+    m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!m_picture) return false;
+    if (SDL_SetRenderTarget(m_renderer, m_picture) != 0) {
+        SDL_DestroyTexture(m_picture);
+        m_picture = nullptr;
+        return false;
+    }
+    m_pictureWidth = width;
+    m_pictureHeight = height;
+    m_frameToPixels = m_toPixels;
+    m_toPixels = designToPixels;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    return true;
+}
+
+bool SdlBackend::endPicture(Image& out) {
+    if (!m_picture) return false;
+    flush();
+    out = Image(m_pictureWidth, m_pictureHeight);
+    const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(),
+                                           m_pictureWidth * 4) == 0;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_DestroyTexture(m_picture);
+    m_picture = nullptr;
+    m_toPixels = m_frameToPixels;
+    if (!read) out = Image();
+    return read;
 }
 
 bool SdlBackend::readPixels(Image& out) {

@@ -32,6 +32,8 @@ public:
     Mode mode() const { return m_mode; }
 
     const char* name() const override { return m_mode == Mode::Window ? "sdl-window" : "sdl-software"; }
+    // "sdl-window: SDL renderer opengl", say.
+    std::string rendererName() const override;
     Size drawableSize() const override;
     void pollEvents(std::vector<InputEvent>& out) override;
 
@@ -43,11 +45,18 @@ public:
     void drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) override;
     void endFrame() override;
 
+    bool beginPicture(int width, int height, const Transform2D& designToPixels) override;
+    bool endPicture(Image& out) override;
     bool readPixels(Image& out) override;
     void keepLastFrame(bool on) override { m_keepFrame = on; }
     bool renderText(const std::string& fontPath, float size, const std::string& text, Image& out) override;
     float textLineHeight(const std::string& fontPath, float size) override;
     std::unique_ptr<AudioEngine> createAudio() override;
+
+    // Keeps every triangle of each frame as drawn, in pixels (benchmarks draw
+    // them again, in one call, as their floor). Off unless asked.
+    void keepFrameGeometry(bool on) { m_keepGeometry = on; }
+    const std::vector<SDL_Vertex>& frameGeometry() const { return m_geometry; }
 
     // Software mode only: a pixel-exact swap of the surface size.
     void resizeSurface(Size size);
@@ -81,6 +90,12 @@ private:
     BlendFunc m_batchBlend;
     uint64_t m_frameDrawCalls = 0;
     uint64_t m_frameTriangles = 0;
+
+    bool m_keepGeometry = false;
+    std::vector<SDL_Vertex> m_geometry;
+    SDL_Texture* m_picture = nullptr;  // the render target while a picture is drawn
+    int m_pictureWidth = 0, m_pictureHeight = 0;
+    Transform2D m_frameToPixels;
 
     bool m_keepFrame = false;
     std::vector<uint8_t> m_lastPixels;

@@ -1,0 +1,33 @@
+#pragma once
+// What the Arcade scene's dialogs share: each is a plain layer at the
+// origin, hidden once built, whose background picture stands at the dialog
+// position and is the reference of the placements inside it. A frame the
+// pack lacks leaves its piece out, and a placement against a missing node
+// places against the origin.
+#include <string>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
+
+namespace engine {
+class LabelBMFont;
+class Sprite;
+}  // namespace engine
+
+class ArcadeDialogLayer : public engine::Layer {
+public:
+    using Callback = engine::MenuItem::Callback;
+
+    // A bitmap-font label of text in "fonts/default_small.fnt".
+    static engine::LabelBMFont* createWordLabel(const char* text);
+
+protected:
+    // "level_layer_bg.png" at the dialog position, not yet added.
+    static engine::Sprite* makeBackground();
+    // The dictionary's text of key ("Undefined" when it has none).
+    static const char* text(const char* key);
+    // A score as the dialogs print it; "" for 0 when emptyWhenZero.
+    static std::string scoreText(unsigned int score, bool emptyWhenZero);
+    // Adds child at z when both are there.
+    void addPiece(engine::Node* child, int z, int tag = -1);
+};

@@ -1,0 +1,68 @@
+#include "modes/arcade/ArcadePauseLayer.h"
+
+#include "core/AssetsHelper.h"
+#include "core/Config.h"
+#include "core/Layout.h"
+#include "core/LayoutUtils.h"
+#include "engine/base/Log.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "frontend/ScreenParts.h"
+
+ArcadePauseLayer* ArcadePauseLayer::create(int levelId, unsigned int bestScore, Buttons buttons) {
+    auto* layer = new ArcadePauseLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->build(levelId, bestScore, buttons);
+    return layer;
+}
+
+void ArcadePauseLayer::build(int levelId, unsigned int bestScore, const Buttons& buttons) {
+    const char* font = AssetsHelper::getPauseFont();
+    const int gap = Layout::LAYER_PAUSE_WORD_GAP;
+    engine::Sprite* background = makeBackground();
+
+    const char* levelWord = text("level_label");
+    m_levelLine = ScreenParts::label(ScreenParts::format("%s %d", levelWord, levelId), font);
+    m_levelLine->setScale(Layout::FONT_PAUSE_SCALE);
+    LayoutUtils::inCentreTop(background, m_levelLine, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
+    addChild(m_levelLine, 2);
+    engine::log("[ArcadeScene] level label:%s", levelWord);
+
+    m_bestCaption = ScreenParts::label(text("high_score"), font);
+    m_bestCaption->setScale(0.8f);
+    LayoutUtils::onCentreBottom(m_levelLine, m_bestCaption, -static_cast<int>(static_cast<float>(gap) * 1.2f),
+                                -(gap / 2));
+    addChild(m_bestCaption, 2);
+
+    m_bestNumber = ScreenParts::label(scoreText(bestScore, true), font);
+    m_bestNumber->setScale(0.8f);
+    LayoutUtils::outCentreRight(m_bestCaption, m_bestNumber, -10, 0);
+    addChild(m_bestNumber, 2);
+    // No best yet: the line stays blank.
+    if (bestScore == 0) m_bestCaption->setVisible(false);
+
+    engine::MenuItemSprite* home = ScreenParts::button("home_normal.png", "home_selected.png", buttons.home);
+    if (home) home->setPosition(static_cast<float>(Layout::HALF_WIDTH - 60), static_cast<float>(Layout::HALF_HEIGHT));
+    engine::MenuItemSprite* play = ScreenParts::button("play_normal.png", "play_selected.png", buttons.play);
+    LayoutUtils::outCentreRight(home, play, 2 * gap, 0);
+    m_soundItem = ScreenParts::button(Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
+                                      "sound_selected.png", buttons.sound);
+    LayoutUtils::outCentreBottom(home, m_soundItem, gap, -55);
+    m_musicItem = ScreenParts::button(Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
+                                      "music_selected.png", buttons.music);
+    LayoutUtils::outCentreRight(m_soundItem, m_musicItem, gap, 0);
+    engine::MenuItemSprite* rank = ScreenParts::button("rank_normal.png", "rank_selected.png", buttons.rank);
+    LayoutUtils::outCentreRight(m_musicItem, rank, gap, 0);
+
+    engine::Menu* menu = engine::Menu::create(home, m_soundItem, play, m_musicItem, rank);
+    menu->setPosition(0.f, 0.f);
+    addChild(menu, 2);
+    addPiece(background, 0);
+    setVisible(false);
+}

@@ -1,0 +1,117 @@
+#include "sidegames/runner/GameObjMap.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+const int kRoads[2][GameObjMap::TILES] = {
+    {-1, 1, 0, 2, -1, 1, 2, 3},
+    {3, 3, -1, 3, -1, 3, 3, -1},
+};
+
+// Adds a picture to the background; a missing one is left out (Sprite logs it).
+Sprite* addPiece(Node* bg, const char* file, Vec2 anchor, Vec2 at, bool mirrored = false) {
+    Sprite* piece = Sprite::create(file);
+    if (!piece) return nullptr;
+    piece->setAnchorPoint(anchor);
+    piece->setPosition(at);
+    piece->setFlipX(mirrored);
+    bg->addChild(piece, 1);
+    return piece;
+}
+
+}  // namespace
+
+GameObjMap* GameObjMap::create() {
+    auto* map = new GameObjMap();
+    if (!map->init()) {
+        delete map;
+        return nullptr;
+    }
+    map->autorelease();
+    return map;
+}
+
+int GameObjMap::roadTile(int background, int n) {
+    if (background < 0 || background > 1 || n < 0 || n >= TILES) return 0;
+    return kRoads[background][n];
+}
+
+GameObjStar* GameObjMap::star(int background, int k) const {
+    const auto& list = background == 0 ? m_stars1 : m_stars2;
+    return list && (background == 0 || background == 1) ? list->at(k) : nullptr;
+}
+
+void GameObjMap::onEnter() {
+    Node::onEnter();
+    setContentSize(Size(960.f, 320.f));
+    if (m_stars1) return;
+    const Size win = Director::instance()->getWinSize();
+    m_stars1 = RefArray<GameObjStar>::create();
+    m_stars2 = RefArray<GameObjStar>::create();
+    for (int index = 0; index < 2; ++index) {
+        Node* bg = Sprite::create("back_1.png");
+        if (!bg) bg = Node::create();
+        bg->setScale(0.5f);
+        bg->setAnchorPoint({0.f, 1.f});
+        bg->setPosition(index == 0 ? 0.f : win.width, win.height);
+        addChild(bg, 0, index);
+        buildBackground(bg, index);
+    }
+    background(0)->runAction(
+        Sequence::create(MoveBy::create(10.f, Vec2(-480.f, 0.f)), CallFunc::create(this, &GameObjMap::bg1change)));
+    background(1)->runAction(
+        Sequence::create(MoveBy::create(20.f, Vec2(-960.f, 0.f)), CallFunc::create(this, &GameObjMap::bg2change)));
+}
+
+void GameObjMap::buildBackground(Node* bg, int index) {
+    addPiece(bg, "back_5.png", {0.f, 0.f}, {0.f, -124.f});
+    auto& stars = index == 0 ? m_stars1 : m_stars2;
+    for (int k = 0; k < STARS; ++k) {
+        GameObjStar* s = GameObjStar::create();
+        s->setPosition(172.f + 192.f * static_cast<float>(k), 350.f);
+        bg->addChild(s, 3);
+        stars->append(s);
+    }
+    for (int i = 0; i < TILES - 1; ++i) {
+        const float x = 128.f * static_cast<float>(i);
+        switch (kRoads[index][i]) {
+            case 0:
+                addPiece(bg, "road_2.png", {0.f, 0.f}, {x, 0.f});
+                addPiece(bg, "road_3.png", {0.f, 1.f}, {x, 0.f});
+                addPiece(bg, "back_2.png", {0.5f, 0.f}, {x + 64.f, 117.f});
+                break;
+            case 1:
+                addPiece(bg, "road_1.png", {0.f, 0.f}, {x + 26.f, 0.f});
+                addPiece(bg, "road_4.png", {0.f, 1.f}, {x + 26.f, 0.f});
+                break;
+            case 2:
+                addPiece(bg, "road_1.png", {0.f, 0.f}, {x, 0.f}, true);
+                addPiece(bg, "road_4.png", {0.f, 1.f}, {x, 0.f}, true);
+                addPiece(bg, "enemy.png", {0.5f, 0.f}, {x + 64.f, 112.f});
+                break;
+            case 3:
+                addPiece(bg, "road_5.png", {0.f, 0.f}, {x, 0.f});
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void GameObjMap::restartScroll(int index) {
+    Node* bg = background(index);
+    if (!bg) return;
+    bg->setPosition(480.f, 320.f);
+    bg->runAction(Sequence::create(MoveBy::create(20.f, Vec2(-960.f, 0.f)),
+                                   CallFunc::create(this, index == 0 ? &GameObjMap::bg1change : &GameObjMap::bg2change)));
+    for (int k = 0; k < STARS; ++k)
+        if (GameObjStar* s = star(index, k)) s->set_visable(true);
+}
+
+void GameObjMap::bg1change() { restartScroll(0); }
+void GameObjMap::bg2change() { restartScroll(1); }

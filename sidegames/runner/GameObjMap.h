@@ -1,0 +1,38 @@
+#pragma once
+// The road: two backgrounds (tags 0 and 1) side by side that scroll left at
+// 48 units a second; each jumps back to x 480 when its scroll ends and
+// shows its five stars again. A background's road is eight tiles of 64
+// units (128 in its own space, drawn at half scale); a tile kind of -1 is a
+// gap. Only tiles 0 to 6 are drawn.
+#include "engine/base/Ptr.h"
+#include "engine/base/RefArray.h"
+#include "engine/scene/Node.h"
+#include "sidegames/runner/GameObjStar.h"
+
+class GameObjMap : public engine::Node {
+public:
+    static constexpr int TILES = 8;
+    static constexpr int STARS = 5;
+
+    static GameObjMap* create();
+
+    void onEnter() override;
+
+    void bg1change();
+    void bg2change();
+
+    // Tile kind n of background 0 or 1; -1 (a gap) or 0 to 3. Outside the
+    // table: 0 (no gap).
+    static int roadTile(int background, int n);
+    engine::Node* background(int index) const { return getChildByTag(index); }
+    // Star k of background 0 or 1; null outside.
+    GameObjStar* star(int background, int k) const;
+
+private:
+    GameObjMap() = default;
+    void buildBackground(engine::Node* bg, int index);
+    void restartScroll(int index);
+
+    engine::Ptr<engine::RefArray<GameObjStar>> m_stars1;
+    engine::Ptr<engine::RefArray<GameObjStar>> m_stars2;
+};

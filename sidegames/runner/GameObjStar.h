@@ -1,0 +1,19 @@
+#pragma once
+// A star above the road: "star.png" centred in a 36.5 x 35.5 node. Its
+// visable flag and the node's visibility change together.
+#include "engine/scene/Node.h"
+
+class GameObjStar : public engine::Node {
+public:
+    static GameObjStar* create();
+
+    void onEnter() override;
+
+    void set_visable(bool on);
+    bool get_visable() const { return m_visable; }
+
+private:
+    GameObjStar() = default;
+    bool m_visable = false;
+    bool m_drawn = false;  // the picture child was added
+};
