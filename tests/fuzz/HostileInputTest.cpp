@@ -22,6 +22,7 @@
 #include "model/Level.h"
 #include "model/LevelFactoryRapid.h"
 #include "model/PathBgColorManager.h"
+#include "model/PathFactory.h"
 #include "model/PathFactoryRapid.h"
 #include "model/PathManager.h"
 #include "tests/model/ModelFixture.h"
@@ -133,6 +134,21 @@ TEST_F(HostileInputTest, DeepBracketsInADataFileAreAParseError) {
     EXPECT_EQ(paths->getPathCount(), 0);
     EXPECT_EQ(PathBgColorManager::getInstance()->getPathBgParams(), nullptr);
     EXPECT_EQ(linesStartingWith("GetParseError"), 3);
+}
+
+// One control point ten million units away: the track is left out, by the
+// packed reader and the plain one alike, before it is sampled.
+TEST_F(HostileInputTest, AFarControlPointLeavesItsTrackOut) {
+    const std::string text = hostile("path_file/far-control-point.json");
+    writeData(PathFactoryRapid::pathFileName("far"), text, 1);
+    writeText("paths/far.json", text);
+    for (PathManager* paths : {PathFactoryRapid::create("far"), PathFactory::create("far")}) {
+        ASSERT_NE(paths, nullptr);
+        EXPECT_EQ(paths->randomPath("path1"), nullptr);
+        EXPECT_NE(paths->randomPath("path2"), nullptr);
+    }
+    EXPECT_EQ(linesStartingWith("[PathFactoryRapid] track path1 is longer than"), 1);
+    EXPECT_EQ(linesStartingWith("[PathFactory] track path1 is longer than"), 1);
 }
 
 TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {

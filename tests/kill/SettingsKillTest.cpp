@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/services/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -39,13 +40,17 @@ int main(int argc, char** argv) {
     std::mt19937 random(argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 14u);
     std::uniform_int_distribution<int> delayMicros(0, 4000);
 
+    // Reopening logs each temp file it removes; they are counted instead.
+    int leftTemps = 0;
+    engine::setLogSink([&leftTemps](const std::string& line) {
+        if (line.find("unfinished temp file") != std::string::npos) ++leftTemps;
+    });
     const fs::path dir = fs::temp_directory_path() / ("kesh-kill-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string file = (dir / "settings.json").string();
 
     int32_t committed = 0;
-    int leftTemps = 0;
     for (int k = 1; k <= kills; ++k) {
         int fds[2];
         if (::pipe(fds) != 0) return fail("pipe", k);
@@ -71,7 +76,6 @@ int main(int argc, char** argv) {
         ::waitpid(child, &status, 0);
         if (!WIFSIGNALED(status)) return fail("the loop ended by itself", k, status);
 
-        for (const auto& e : fs::directory_iterator(dir)) leftTemps += e.path().filename() != "settings.json";
         engine::SettingsStore store;
         if (!store.open(file)) return fail("store unreadable", k);
         const int32_t count = store.getInt("count", -1);
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
             if (e.path().filename() != "settings.json") return fail("file left beside the store", k);
         }
     }
-    std::printf("%d kills: count %d kept, %d unfinished temp files found and removed on reopen\n", kills, committed,
+    std::printf("%d kills: count %d kept, %d kills left a temp file, each removed on reopen\n", kills, committed,
                 leftTemps);
     fs::remove_all(dir);
     return 0;
