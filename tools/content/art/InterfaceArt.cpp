@@ -1,5 +1,6 @@
 #include "tools/content/art/InterfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -143,11 +144,54 @@ CanvasPtr rateDialog() {
     return c;
 }
 
+// Wide enough that the yes and no buttons (170 each), placed 80 in from
+// either side, keep a clear 60 between them.
 CanvasPtr exitDialog() {
-    CanvasPtr c = panel(480, 340, 36);
+    CanvasPtr c = panel(560, 360, 36);
     cairo_t* cr = c->cr();
-    Lettering::drawCentred(cr, "Leave the game?", 240, 100, labelStyle(40), 400);
-    Lettering::drawCentred(cr, "Your progress is saved.", 240, 160, labelStyle(26), 400);
+    Lettering::drawCentred(cr, "Leave the game?", 280, 100, labelStyle(40), 460);
+    Lettering::drawCentred(cr, "Your progress is saved.", 280, 160, labelStyle(26), 460);
+    return c;
+}
+
+// The failed dialog's title over an emblem of the loss: a chain of dimming
+// balls rolling into an exit hole. The dialog places only the title at its
+// top, so the emblem fills the band down to the score.
+CanvasPtr failedTitle() {
+    CanvasPtr word = title("Level Failed", 60, Color::hex(0xDDEBFF), Color::hex(0x7C95C8));
+    const int w = std::max(word->width(), 420);
+    const int emblem = 160;
+    CanvasPtr c = blank(w, word->height() + emblem);
+    cairo_t* cr = c->cr();
+    cairo_set_source_surface(cr, word->surface(), (w - word->width()) / 2.0, 0);
+    cairo_paint(cr);
+
+    const double top = word->height() + 10;
+    const double holeX = w * 0.78, holeY = top + emblem * 0.52, holeR = 52;
+    // The hole: a dark well with a stone rim.
+    cairo_pattern_t* well = cairo_pattern_create_radial(holeX, holeY, 4, holeX, holeY, holeR);
+    cairo_pattern_add_color_stop_rgba(well, 0, 0.02, 0.03, 0.06, 1);
+    cairo_pattern_add_color_stop_rgba(well, 0.75, 0.08, 0.10, 0.16, 1);
+    cairo_pattern_add_color_stop_rgba(well, 1, 0.30, 0.33, 0.40, 1);
+    cairo_arc(cr, holeX, holeY, holeR, 0, 2 * kPi);
+    cairo_set_source(cr, well);
+    cairo_fill(cr);
+    cairo_pattern_destroy(well);
+    cairo_arc(cr, holeX, holeY, holeR, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0.75, 0.80, 0.88, 0.9);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // Balls along a gentle curve into it, each dimmer and smaller nearer the hole.
+    const int colours[] = {1, 3, 5, 2};
+    for (int i = 0; i < 4; ++i) {
+        const double t = i / 3.0;
+        const double size = 64 - 14 * t;
+        CanvasPtr ball = BallArt::ball(colours[i], 0.2 * i, static_cast<int>(size));
+        const double x = w * 0.14 + (holeX - 36 - w * 0.14) * t;
+        const double y = holeY - 30 * std::sin(kPi * (1 - t)) + 6 * t;
+        cairo_set_source_surface(cr, ball->surface(), x - ball->width() / 2.0, y - ball->height() / 2.0);
+        cairo_paint_with_alpha(cr, 1.0 - 0.45 * t);
+    }
     return c;
 }
 
@@ -682,7 +726,7 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         {"menu_bg.png", [] { return Backgrounds::menu(); }},
         {"new_highscore.png", newHighscore},
         {"level_cleared.png", [] { return title("Level Cleared!", 60, ui::kGoldTop, ui::kGoldBottom); }},
-        {"level_failed.png", [] { return title("Level Failed", 60, Color::hex(0xDDEBFF), Color::hex(0x7C95C8)); }},
+        {"level_failed.png", failedTitle},
         {"level_up.png", [] { return title("Level Up!", 64, Color::hex(0xCFFFD2), Color::hex(0x3CC25B)); }},
         {"game_over.png", [] { return title("Game Over", 64, Color::hex(0xFFC4A8), Color::hex(0xEE4B2B)); }},
         {"scoring.png", [] { return title("Best Scores", 52, ui::kGoldTop, ui::kGoldBottom); }},
