@@ -1,9 +1,13 @@
 // Puzzle play logic: one frame of every callback of the play layer (both
 // roll drivers ticking, gap and push checks, the flight of three balls
 // with their hit tests, the recoil step, the cover and level checks) on two
-// tracks of 60 balls each, without drawing, as a share of the 1/60 s frame.
+// tracks, without drawing, as share_of_frame (of 1/60 s). Variants: balls
+// in flight far from the chains or just beside them (where the hit test
+// does its real work), and the growth of the frame with 60 to 480 balls a
+// track, which stays linear (aim at 480: under 0.2 % of the frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -44,13 +48,13 @@ struct PuzzleGameLayerTestAccess {
             l->m_shootBalls->append(b);
         }
     }
-    // The flying balls cross the empty lower half of the screen, again and
-    // again, far from every chain.
-    static void keepFlying(PuzzleGameLayer* l) {
-        float y = 250.f;
+    // The flying balls cross the screen again and again along the rows
+    // given, one ball a row.
+    static void keepFlying(PuzzleGameLayer* l, const std::vector<float>& rows) {
+        size_t i = 0;
         for (Ball* b : *l->m_shootBalls) {
+            const float y = rows[i++ % rows.size()];
             if (b->mX > 540.f || b->mY != y) b->setMXY(100.f, y);
-            y += 50.f;
         }
     }
     static int flying(PuzzleGameLayer* l) { return l->m_shootBalls->count(); }
@@ -71,7 +75,27 @@ namespace {
 
 constexpr double kBudget = 1.0 / 60.0;
 
-void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+// A track of five rows from topY down, 100 apart, on the screen's upper
+// half; a longer track goes on in more blocks of five rows off to the right
+// of the screen, at the same heights, so any number of balls stays far from
+// the lower half. Long enough for balls balls 24 track points apart.
+testing_support::TrackPlan rowTrack(const std::string& name, float topY, int balls, float left = 0.f) {
+    // About 560 track units a row hold a ball every 47 units.
+    const int rows = std::max(5, balls * 48 / 560 + 2);
+    testing_support::TrackPlan track{name, {}};
+    for (int r = 0; r < rows; ++r) {
+        const float y = topY - 100.f * static_cast<float>(r % 5);
+        const float x = left + 1000.f * static_cast<float>(r / 5);
+        const bool rightward = r % 2 == 0;
+        track.control.push_back({x + (rightward ? 40.f : 600.f), y});
+        track.control.push_back({x + (rightward ? 600.f : 40.f), y});
+    }
+    return track;
+}
+
+// One measured play frame with balls a track on two tracks and three balls
+// in flight along flightRows.
+void playFrames(benchmark::State& state, int balls, const std::vector<float>& flightRows, float secondLeft = 0.f) {
     engine::HeadlessDriver driver;
     const std::string root = driver.writablePath() + "/pack";
     testing_support::writePuzzleAssets(root);
@@ -83,8 +107,7 @@ void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
 
     testing_support::LevelPlan plan;
     testing_support::writePathFile(root, plan.pathId,
-                                   {testing_support::snakeTrack("path1", 1080.f, 6),
-                                    testing_support::snakeTrack("path2", 1050.f, 6)});
+                                   {rowTrack("path1", 1080.f, balls), rowTrack("path2", 1030.f, balls, secondLeft)});
     testing_support::writeLevelFile(root, plan);
     engine::Ptr<Level> level(LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, plan.id));
     engine::Scene* scene = engine::Scene::create();
@@ -103,23 +126,44 @@ void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
         if (frames % 200 == 0) {
             // The drivers advance and feed the chains each frame: put them
             // back before they reach their exits.
-            Access::setChain(layer, PuzzleGameLayer::PATH_ONE, 60);
-            Access::setChain(layer, PuzzleGameLayer::PATH_TWO, 60);
+            Access::setChain(layer, PuzzleGameLayer::PATH_ONE, balls);
+            Access::setChain(layer, PuzzleGameLayer::PATH_TWO, balls);
             Access::launch(layer, 3);
             engine::AutoreleasePool::current().drain();
         }
-        Access::keepFlying(layer);
+        Access::keepFlying(layer, flightRows);
         const auto t0 = std::chrono::steady_clock::now();
         Access::frame(layer, dt);
         engine::AutoreleasePool::current().drain();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
-    state.counters["share_of_1/60s"] = total / static_cast<double>(state.iterations()) / kBudget;
+    state.counters["share_of_frame"] = total / static_cast<double>(state.iterations()) / kBudget;
     // The frame measured what it claims: three balls still in flight.
     if (PuzzleGameLayerTestAccess::flying(layer) != 3) state.SkipWithError("a flying ball left the flight");
 }
+
+// The flying balls cross the empty lower half of the screen, far from
+// every chain.
+void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+    playFrames(state, 60, {250.f, 300.f, 350.f});
+}
 BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight);
+
+// The same frame with the flying balls between the rows of the first chain,
+// 50 units from the balls on either side (they touch at 48): inside every
+// broad test and still hitting nothing. The second track lies off to the
+// right here, so as not to fill the space between the rows.
+void BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains(benchmark::State& state) {
+    playFrames(state, 60, {1030.f, 930.f, 830.f}, 4000.f);
+}
+BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains);
+
+// Growth: 60 to 480 balls a track, the flying balls far from them.
+void BM_PuzzlePlayFrameGrowth(benchmark::State& state) {
+    playFrames(state, static_cast<int>(state.range(0)), {250.f, 300.f, 350.f});
+}
+BENCHMARK(BM_PuzzlePlayFrameGrowth)->Arg(60)->Arg(120)->Arg(240)->Arg(480);
 
 }  // namespace
 
