@@ -50,11 +50,11 @@ struct PuzzleGameLayerTestAccess {
     }
     // The flying balls cross the screen again and again along the rows
     // given, one ball a row.
-    static void keepFlying(PuzzleGameLayer* l, const std::vector<float>& rows) {
+    static void keepFlying(PuzzleGameLayer* l, const std::vector<float>& rows, float fromX, float toX) {
         size_t i = 0;
         for (Ball* b : *l->m_shootBalls) {
             const float y = rows[i++ % rows.size()];
-            if (b->mX > 540.f || b->mY != y) b->setMXY(100.f, y);
+            if (b->mX > toX || b->mY != y) b->setMXY(fromX, y);
         }
     }
     static int flying(PuzzleGameLayer* l) { return l->m_shootBalls->count(); }
@@ -75,16 +75,16 @@ namespace {
 
 constexpr double kBudget = 1.0 / 60.0;
 
-// A track of five rows from topY down, 100 apart, on the screen's upper
+// A track of five rows from topY down, gap apart, on the screen's upper
 // half; a longer track goes on in more blocks of five rows off to the right
 // of the screen, at the same heights, so any number of balls stays far from
 // the lower half. Long enough for balls balls 24 track points apart.
-testing_support::TrackPlan rowTrack(const std::string& name, float topY, int balls, float left = 0.f) {
+testing_support::TrackPlan rowTrack(const std::string& name, float topY, int balls, float left, float gap) {
     // About 560 track units a row hold a ball every 47 units.
     const int rows = std::max(5, balls * 48 / 560 + 2);
     testing_support::TrackPlan track{name, {}};
     for (int r = 0; r < rows; ++r) {
-        const float y = topY - 100.f * static_cast<float>(r % 5);
+        const float y = topY - gap * static_cast<float>(r % 5);
         const float x = left + 1000.f * static_cast<float>(r / 5);
         const bool rightward = r % 2 == 0;
         track.control.push_back({x + (rightward ? 40.f : 600.f), y});
@@ -95,7 +95,14 @@ testing_support::TrackPlan rowTrack(const std::string& name, float topY, int bal
 
 // One measured play frame with balls a track on two tracks and three balls
 // in flight along flightRows.
-void playFrames(benchmark::State& state, int balls, const std::vector<float>& flightRows, float secondLeft = 0.f) {
+struct Flight {
+    std::vector<float> rows;
+    float fromX = 100.f, toX = 540.f;
+    float rowGap = 100.f;     // of the chains' rows
+    float secondLeft = 0.f;   // where the second track's rows start
+};
+
+void playFrames(benchmark::State& state, int balls, const Flight& flight) {
     engine::HeadlessDriver driver;
     const std::string root = driver.writablePath() + "/pack";
     testing_support::writePuzzleAssets(root);
@@ -107,7 +114,8 @@ void playFrames(benchmark::State& state, int balls, const std::vector<float>& fl
 
     testing_support::LevelPlan plan;
     testing_support::writePathFile(root, plan.pathId,
-                                   {rowTrack("path1", 1080.f, balls), rowTrack("path2", 1030.f, balls, secondLeft)});
+                                   {rowTrack("path1", 1080.f, balls, 0.f, flight.rowGap),
+                                    rowTrack("path2", 1030.f, balls, flight.secondLeft, flight.rowGap)});
     testing_support::writeLevelFile(root, plan);
     engine::Ptr<Level> level(LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, plan.id));
     engine::Scene* scene = engine::Scene::create();
@@ -131,7 +139,7 @@ void playFrames(benchmark::State& state, int balls, const std::vector<float>& fl
             Access::launch(layer, 3);
             engine::AutoreleasePool::current().drain();
         }
-        Access::keepFlying(layer, flightRows);
+        Access::keepFlying(layer, flight.rows, flight.fromX, flight.toX);
         const auto t0 = std::chrono::steady_clock::now();
         Access::frame(layer, dt);
         engine::AutoreleasePool::current().drain();
@@ -146,22 +154,23 @@ void playFrames(benchmark::State& state, int balls, const std::vector<float>& fl
 // The flying balls cross the empty lower half of the screen, far from
 // every chain.
 void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
-    playFrames(state, 60, {250.f, 300.f, 350.f});
+    playFrames(state, 60, {{250.f, 300.f, 350.f}});
 }
 BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight);
 
 // The same frame with the flying balls between the rows of the first chain,
-// 50 units from the balls on either side (they touch at 48): inside every
-// broad test and still hitting nothing. The second track lies off to the
+// 70 units from the balls on either side and clear of the bends: just
+// beyond the hit test's reach (at 55 they are caught), so every chain ball
+// is tested as it is when a shot closes in, and none is hit. The second track lies off to the
 // right here, so as not to fill the space between the rows.
 void BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains(benchmark::State& state) {
-    playFrames(state, 60, {1030.f, 930.f, 830.f}, 4000.f);
+    playFrames(state, 60, {{1010.f, 870.f, 730.f}, 160.f, 480.f, 140.f, 4000.f});
 }
 BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains);
 
 // Growth: 60 to 480 balls a track, the flying balls far from them.
 void BM_PuzzlePlayFrameGrowth(benchmark::State& state) {
-    playFrames(state, static_cast<int>(state.range(0)), {250.f, 300.f, 350.f});
+    playFrames(state, static_cast<int>(state.range(0)), {{250.f, 300.f, 350.f}});
 }
 BENCHMARK(BM_PuzzlePlayFrameGrowth)->Arg(60)->Arg(120)->Arg(240)->Arg(480);
 
