@@ -57,7 +57,7 @@ struct Setup {
     std::vector<uint8_t> zip;        // the level's archive before scrambling
     std::vector<uint8_t> scrambled;  // the level file's bytes
     std::string plainZip;            // the same archive as a plain zip file
-    std::vector<uint8_t> pathZip;    // the path file's archive before scrambling
+    std::string plainPathZip;        // the path file's archive as a plain zip file
 
     Setup() {
         std::string root = driver.writablePath() + "assets/";
@@ -71,7 +71,8 @@ struct Setup {
         DataWriteUtil::writeFile(plainZip, zip);
         const std::string path = PathFactoryRapid::pathFileName("2");
         DataWriteUtil::writeFile(root + path, DataWriteUtil::encode(path, PATH_JSON, 1));
-        pathZip = DataWriteUtil::zipEntries({{"data.json", PATH_JSON}});
+        plainPathZip = root + "paths/2.zip";
+        DataWriteUtil::writeFile(plainPathZip, DataWriteUtil::zipEntries({{"data.json", PATH_JSON}}));
     }
 };
 
@@ -165,17 +166,17 @@ void BM_BareUnzipFileAndParse(benchmark::State& state) {
     }
 }
 
-bool bareRead(const std::vector<uint8_t>& zip) {
-    MemoryReader reader{zip.data(), zip.size(), 0};
-    zlib_filefunc64_def io{memOpen, memRead, memWrite, memTell, memSeek, memClose, memError, &reader};
-    std::string text = unzipAll(unzOpen2_64("memory", &io));
+// minizip on a plain zip file, then RapidJSON.
+bool bareRead(const std::string& file) {
+    std::string text = unzipAll(unzOpen64(file.c_str()));
     rapidjson::Document doc;
     doc.Parse(text.c_str());
     return doc.IsObject();
 }
 
-// The level as the game loads it, task file and path file, against the bare
-// unzip and parse of both archives, timed turn about in the same loop.
+// The level as the game loads it, task file and path file, against minizip
+// and RapidJSON on the same two archives as plain zip files, timed turn
+// about in the same loop.
 void BM_LevelLoadAgainstBareRead(benchmark::State& state) {
     Setup& s = setup();
     double load = 0.0, bare = 0.0;
@@ -188,8 +189,8 @@ void BM_LevelLoadAgainstBareRead(benchmark::State& state) {
         benchmark::DoNotOptimize(tracks);
         engine::AutoreleasePool::current().drain();
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(bareRead(s.zip));
-        benchmark::DoNotOptimize(bareRead(s.pathZip));
+        benchmark::DoNotOptimize(bareRead(s.plainZip));
+        benchmark::DoNotOptimize(bareRead(s.plainPathZip));
         const auto t2 = Clock::now();
         load += std::chrono::duration<double>(t1 - t0).count();
         bare += std::chrono::duration<double>(t2 - t1).count();
