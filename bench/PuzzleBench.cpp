@@ -1,10 +1,10 @@
-// Puzzle play logic: one frame of every callback of the play layer (both
-// roll drivers ticking, gap and push checks, the flight of three balls
-// with their hit tests, the recoil step, the cover and level checks) on two
-// tracks, without drawing, as share_of_frame (of 1/60 s). Variants: balls
-// in flight far from the chains or just beside them (where the hit test
-// does its real work), and the growth of the frame with 60 to 480 balls a
-// track, which stays linear (aim at 480: under 0.2 % of the frame).
+// Puzzle and Arcade play logic: one frame of every callback of the mode's
+// chain layer (both roll drivers ticking, gap and push checks, the flight
+// of three balls with their hit tests, the recoil step, the cover and level
+// checks) on two tracks, without drawing, as share_of_frame (of 1/60 s).
+// Variants: balls in flight far from the chains or just beside them, and
+// the growth of the frame with 60 to 480 balls a track, which stays linear
+// (aim at 480: under 0.2 % of the frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,44 +21,45 @@
 #include "engine/base/Ptr.h"
 #include "engine/scene/Scene.h"
 #include "model/LevelFactoryRapid.h"
+#include "modes/arcade/ArcadeGameLayer.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "tests/support/PuzzleFixtures.h"
 
 // Sets up the chains and the flying balls of the measured frame.
-struct PuzzleGameLayerTestAccess {
-    static void setChain(PuzzleGameLayer* l, const std::string& t, int balls) {
-        engine::Ptr<PuzzleGameLayer::BallArray> array(PuzzleGameLayer::BallArray::create());
-        if (PuzzleGameLayer::BallArray* old = l->chainOf(t)) {
+struct ChainGameLayerTestAccess {
+    static void setChain(ChainGameLayer* l, const std::string& t, int balls) {
+        engine::Ptr<ChainGameLayer::BallArray> array(ChainGameLayer::BallArray::create());
+        if (ChainGameLayer::BallArray* old = l->chainOf(t)) {
             for (Ball* b : *old) b->removeFromParent(true);
         }
         for (int i = 0; i < balls; ++i) {
             const int index = 24 + 24 * i;
             Ball* b = Ball::randomBall(static_cast<BubbleTypes>(1 + i % 4), 0.f, 0.f);
             b->setPathPosition(l->pointAt(t, index), index);
-            b->attachToNode(l->m_ballBatch, 22);
+            b->attachToNode(l->m_ballBatch, l->rules().ballZ);
             array->append(b);
         }
         l->m_pathBalls[t] = array;
     }
-    static void launch(PuzzleGameLayer* l, int count) {
+    static void launch(ChainGameLayer* l, int count) {
         while (l->m_shootBalls->count() < count) {
             Ball* b = Ball::randomBall(BUBBLE_TYPE_B, 100.f, 0.f);
-            b->attachToNode(l->m_ballBatch, 22);
+            b->attachToNode(l->m_ballBatch, l->rules().ballZ);
             b->setRadian(0.f);
             l->m_shootBalls->append(b);
         }
     }
     // The flying balls cross the screen again and again along the rows
     // given, one ball a row.
-    static void keepFlying(PuzzleGameLayer* l, const std::vector<float>& rows, float fromX, float toX) {
+    static void keepFlying(ChainGameLayer* l, const std::vector<float>& rows, float fromX, float toX) {
         size_t i = 0;
         for (Ball* b : *l->m_shootBalls) {
             const float y = rows[i++ % rows.size()];
             if (b->mX > toX || b->mY != y) b->setMXY(fromX, y);
         }
     }
-    static int flying(PuzzleGameLayer* l) { return l->m_shootBalls->count(); }
-    static void frame(PuzzleGameLayer* l, float dt) {
+    static int flying(ChainGameLayer* l) { return l->m_shootBalls->count(); }
+    static void frame(ChainGameLayer* l, float dt) {
         l->runMapExitAnimation(dt);
         l->attractPath(dt);
         l->cheackPushCollisionPath(dt);
@@ -93,16 +94,16 @@ testing_support::TrackPlan rowTrack(const std::string& name, float topY, int bal
     return track;
 }
 
-// One measured play frame with balls a track on two tracks and three balls
-// in flight along flightRows.
+// Where the three balls fly, and the chains' rows.
 struct Flight {
-    std::vector<float> rows;
+    std::vector<float> rows{250.f, 300.f, 350.f};  // the empty lower half
     float fromX = 100.f, toX = 540.f;
     float rowGap = 100.f;     // of the chains' rows
     float secondLeft = 0.f;   // where the second track's rows start
 };
 
-void playFrames(benchmark::State& state, int balls, const Flight& flight) {
+template <class Layer>
+void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, const Flight& flight = Flight()) {
     engine::HeadlessDriver driver;
     const std::string root = driver.writablePath() + "/pack";
     testing_support::writePuzzleAssets(root);
@@ -116,17 +117,18 @@ void playFrames(benchmark::State& state, int balls, const Flight& flight) {
     testing_support::writePathFile(root, plan.pathId,
                                    {rowTrack("path1", 1080.f, balls, 0.f, flight.rowGap),
                                     rowTrack("path2", 1030.f, balls, flight.secondLeft, flight.rowGap)});
+    plan.modeFolder = mode == GAME_MODE_PUZZLE ? "puzzle" : "arcade";
     testing_support::writeLevelFile(root, plan);
-    engine::Ptr<Level> level(LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, plan.id));
+    engine::Ptr<Level> level(LevelFactoryRapid::createLevel(mode, plan.id));
     engine::Scene* scene = engine::Scene::create();
-    PuzzleGameLayer* layer = PuzzleGameLayer::create(level.get());
+    Layer* layer = Layer::create(level.get());
     scene->addChild(layer);
     driver.runScene(scene);
     for (int i = 0; i < 600 && layer->getIsRollIn(); ++i) driver.step();
     // From here on only the measured calls move the level.
     layer->pausePlay();
 
-    using Access = PuzzleGameLayerTestAccess;
+    using Access = ChainGameLayerTestAccess;
     const float dt = static_cast<float>(kBudget);
     double total = 0.0;
     int64_t frames = 0;
@@ -134,8 +136,8 @@ void playFrames(benchmark::State& state, int balls, const Flight& flight) {
         if (frames % 200 == 0) {
             // The drivers advance and feed the chains each frame: put them
             // back before they reach their exits.
-            Access::setChain(layer, PuzzleGameLayer::PATH_ONE, balls);
-            Access::setChain(layer, PuzzleGameLayer::PATH_TWO, balls);
+            Access::setChain(layer, ChainGameLayer::PATH_ONE, balls);
+            Access::setChain(layer, ChainGameLayer::PATH_TWO, balls);
             Access::launch(layer, 3);
             engine::AutoreleasePool::current().drain();
         }
@@ -148,31 +150,33 @@ void playFrames(benchmark::State& state, int balls, const Flight& flight) {
     }
     state.counters["share_of_frame"] = total / static_cast<double>(state.iterations()) / kBudget;
     // The frame measured what it claims: three balls still in flight.
-    if (PuzzleGameLayerTestAccess::flying(layer) != 3) state.SkipWithError("a flying ball left the flight");
+    if (ChainGameLayerTestAccess::flying(layer) != 3) state.SkipWithError("a flying ball left the flight");
 }
-
-// The flying balls cross the empty lower half of the screen, far from
-// every chain.
 void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
-    playFrames(state, 60, {{250.f, 300.f, 350.f}});
+    measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE);
 }
 BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight);
 
 // The same frame with the flying balls between the rows of the first chain,
 // 70 units from the balls on either side and clear of the bends: just
 // beyond the hit test's reach (at 55 they are caught), so every chain ball
-// is tested as it is when a shot closes in, and none is hit. The second track lies off to the
-// right here, so as not to fill the space between the rows.
+// is tested as it is when a shot closes in, and none is hit. The second
+// track lies off to the right, so as not to fill the space between rows.
 void BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains(benchmark::State& state) {
-    playFrames(state, 60, {{1010.f, 870.f, 730.f}, 160.f, 480.f, 140.f, 4000.f});
+    measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE, 60, {{1010.f, 870.f, 730.f}, 160.f, 480.f, 140.f, 4000.f});
 }
 BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains);
 
 // Growth: 60 to 480 balls a track, the flying balls far from them.
 void BM_PuzzlePlayFrameGrowth(benchmark::State& state) {
-    playFrames(state, static_cast<int>(state.range(0)), {{250.f, 300.f, 350.f}});
+    measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_PuzzlePlayFrameGrowth)->Arg(60)->Arg(120)->Arg(240)->Arg(480);
+
+void BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+    measureFrames<ArcadeGameLayer>(state, GAME_MODE_ARCADE);
+}
+BENCHMARK(BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight);
 
 }  // namespace
 
