@@ -1,8 +1,8 @@
-// Play of the generated pack headless by the scripted player, as a
-// multiple of real time (played seconds per second of wall time): a whole
-// Puzzle level, from the scene's start to the end of its result dialog (the
-// aim is at least 100), and an Arcade run from level 1 through a level up
-// to game over, every scene of it built on the way (at least 500).
+// Play of the generated pack headless by the scripted player, as
+// x_real_time: played seconds per second of wall time, every scene's set-up
+// included. A whole Puzzle level, from the scene's start to the end of its
+// result dialog, and an Arcade run from level 1 through a level up to game
+// over; the aim for both is at least 500.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
