@@ -222,6 +222,7 @@ void ChainGameLayer::shootingAction(engine::Node*) {
     m_nextBall->setRotation(rotation);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                        engine::CallFuncN::create([this](engine::Node* node) { shootedAction(node); })));
+    onShotLaunched();
 }
 
 void ChainGameLayer::shootedAction(engine::Node*) { m_isShotLocked = false; }
@@ -301,6 +302,7 @@ ChainGameLayer::FlightResult ChainGameLayer::flightStep(Ball* ball, float dt) {
     for (int piece = 0; piece < pieces; ++piece) {
         if (ball->mX < 0.f || ball->mX > w || ball->mY < 0.f || ball->mY > h) {
             m_combCount = 0;  // a ball that leaves the screen ends the combo
+            onComboChanged();
             stopTrail(ball);
             return FlightResult::Hidden;
         }
@@ -456,6 +458,7 @@ void ChainGameLayer::insertBall(Ball* shot, const PathFlagPoint& hit, int side) 
         // leaves the screen.
         shot->removeFromNode(m_ballBatch, true);
         m_combCount = 0;
+        onComboChanged();
         return;
     }
 
@@ -480,6 +483,7 @@ void ChainGameLayer::motionFinished(engine::Node* node) {
     const int s = m_ballSpacing;
 
     if (!m_attractedBalls[track]) m_attractedBalls[track] = BallArray::create();
+    if (m_rules.landingDropsTrackGaps) m_attractedBalls[track]->removeAll();
     BallArray* chain = chainOf(track);
     if (!chain) {
         m_pathBalls[track] = BallArray::create();

@@ -60,4 +60,17 @@ struct ChainRules {
     float restDelay;
     int restPoints;
     float restEndWait;
+
+    // ---- later entries: their defaults are the first mode's -------------------
+    // The recoil after a closed gap steps at this interval (0: every frame).
+    float backStepInterval = 0.02f;
+    // Run and link points fly as "+points" texts and praise words follow
+    // removals; without them the points count at once and the link text
+    // waits for the end of the chain reaction (onLinkEnded).
+    bool scoreTexts = true;
+    // The combo text stands this far below the run's first ball.
+    int comboTextDrop = 50;
+    // A shot ball settling into a chain drops the pending gap closings of
+    // its own track.
+    bool landingDropsTrackGaps = false;
 };

@@ -71,6 +71,8 @@ PuzzleGameLayer* PuzzleGameLayer::create(Level* level) {
 
 PuzzleGameLayer::PuzzleGameLayer() : ChainGameLayer(kPuzzleRules) {}
 
+const ChainRules& PuzzleGameLayer::puzzleRules() { return kPuzzleRules; }
+
 PuzzleGameLayer::~PuzzleGameLayer() { PuzzleSceneBridge::forgetGameLayer(this); }
 
 // ---- set-up -------------------------------------------------------------------

@@ -25,6 +25,8 @@ public:
     static PuzzleGameLayer* create(Level* level);
     PuzzleGameLayer();
     ~PuzzleGameLayer() override;
+    // Puzzle's numbers, for a mode that shares most of them.
+    static const ChainRules& puzzleRules();
 
     // ---- set-up ------------------------------------------------------------
     void initWithLevel(Level* level);
