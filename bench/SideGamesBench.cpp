@@ -47,37 +47,6 @@ void report(benchmark::State& state, double total, long frames) {
     state.counters["ratio_to_floor"] = floor > 0.0 ? perFrame / floor : 0.0;
 }
 
-// A board filled to row 26 around a well, a piece falling down it; the
-// board is made again (untimed) before the well fills.
-void BM_BlocksFrameFullBoard(benchmark::State& state) {
-    const std::string pack = packOrSkip(state);
-    if (pack.empty()) return;
-    engine::setLogSink([](const std::string&) {});
-    engine::HeadlessDriver driver({320.f, 480.f});
-    driver.context().files().addSearchRoot(pack, true);
-    GameScene* board = testing_support::blocksBoardFilledTo(26);
-    if (!board) {
-        state.SkipWithError("no board");
-        return;
-    }
-    double total = 0.0;
-    long frames = 0, sinceBoard = 0;
-    for (auto _ : state) {
-        if (++sinceBoard > 600) {
-            state.PauseTiming();
-            testing_support::blocksBoardFilledTo(26);
-            sinceBoard = 0;
-            state.ResumeTiming();
-        }
-        const auto t0 = std::chrono::steady_clock::now();
-        driver.step(1);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++frames;
-    }
-    report(state, total, frames);
-    engine::setLogSink({});
-}
-BENCHMARK(BM_BlocksFrameFullBoard);
 
 // Timed frames of a driver; before each, untimed, keep() puts the scene
 // back at its fullest.
@@ -96,6 +65,46 @@ void timeFrames(benchmark::State& state, engine::HeadlessDriver& driver, Keep ke
     }
     report(state, total, frames);
 }
+
+// A board filled to row 26 around a well, a piece falling down it; the
+// board is made again before the well fills.
+void BM_BlocksFrameFullBoard(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    engine::HeadlessDriver driver({320.f, 480.f});
+    driver.context().files().addSearchRoot(pack, true);
+    if (!testing_support::blocksBoardFilledTo(26)) {
+        state.SkipWithError("no board");
+        return;
+    }
+    int frames = 0;
+    timeFrames(state, driver, [&frames] {
+        if (++frames % 600 == 0) testing_support::blocksBoardFilledTo(26);
+    });
+    engine::setLogSink({});
+}
+BENCHMARK(BM_BlocksFrameFullBoard);
+
+// All 32 stones sliding home after Start; a new board before the one-second
+// slide ends.
+void BM_ChessFrameStonesSliding(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    engine::HeadlessDriver driver({800.f, 480.f});
+    driver.context().files().addSearchRoot(pack, true);
+    if (!testing_support::chessBoardStarted()) {
+        state.SkipWithError("no board");
+        return;
+    }
+    int frames = 0;
+    timeFrames(state, driver, [&frames] {
+        if (++frames % 50 == 0) testing_support::chessBoardStarted();
+    });
+    engine::setLogSink({});
+}
+BENCHMARK(BM_ChessFrameStonesSliding);
 
 // Both road backgrounds scrolling, all ten stars up and the hero in a jump.
 void BM_RunnerFrameFullRoad(benchmark::State& state) {

@@ -9,7 +9,9 @@
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "sidegames/blocks/GameScene.h"
+#include "sidegames/chess/SceneStart.h"
 #include "sidegames/bubblegrid/RBubbleGameScene.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "sidegames/runner/GameMain.h"
 
 namespace {
@@ -17,10 +19,10 @@ namespace {
 // One line per game: name, first scene, the area its layout was made for.
 const std::vector<SideGame> kGames = {
     {"blocks", &GameScene::createScene, {320.f, 480.f}},
-    {"chess", nullptr, {800.f, 480.f}},
+    {"chess", &SceneStart::scene, {800.f, 480.f}},
     {"runner", &GameMain::scene, {480.f, 320.f}},
     {"bubbles", &RBubbleGameScene::scene, {720.f, 1280.f}},
-    {"cards", nullptr, {1920.f, 1080.f}},
+    {"cards", &SceneGame::createScene, {1920.f, 1080.f}},
 };
 
 // The pack folder of a game under the first root that holds it.

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/Config.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
@@ -16,9 +18,13 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Transition.h"
 #include "engine/runtime/View.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/SettingsStore.h"
+#include "frontend/LoadingScene.h"
+#include "frontend/MenuScene.h"
 #include "sidegames/SideGames.h"
 
 using namespace engine;
@@ -30,6 +36,9 @@ constexpr float kDesignHeight = 1136.f;
 // A long stall (or a return from the background) counts as this much time.
 constexpr double kMaxFrameTime = 0.25;
 constexpr const char* kNoDisplay = "no display available; run with --headless";
+// Set while the program's statics are made, before main: "start" for the
+// first-frame line.
+const std::chrono::steady_clock::time_point kStarted = std::chrono::steady_clock::now();
 
 bool parseCount(const char* text, long& out) {
     errno = 0;
@@ -99,11 +108,37 @@ bool hasDisplay() {
     return true;
 }
 
+// Opens a Puzzle level once the main menu has shown for a moment, the way
+// the level grid does: the current level, then the loading scene.
+class LevelOpener {
+public:
+    explicit LevelOpener(long level) : m_level(level) {}
+    void afterFrame(Director& director) {
+        if (m_level <= 0) return;
+        Scene* scene = director.getRunningScene();
+        bool menu = false;
+        if (scene) {
+            for (Node* child : scene->getChildren()) menu = menu || dynamic_cast<MenuScene*>(child) != nullptr;
+        }
+        m_menuFrames = menu ? m_menuFrames + 1 : 0;
+        if (m_menuFrames < kMenuFrames) return;
+        log("Host: opening Puzzle level %ld", m_level);
+        Config::setCurrentLevel(static_cast<int>(m_level));
+        director.replaceScene(FadeTransition::create(0.1f, LoadingScene::scene(SCENE_PUZZLE)));
+        m_level = 0;
+    }
+
+private:
+    static constexpr int kMenuFrames = 30;
+    long m_level;
+    int m_menuFrames = 0;
+};
+
 }  // namespace
 
 const char* DesktopHost::usage() {
     return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n"
-           "            [--side-game blocks|chess|runner|bubbles|cards]\n";
+           "            [--side-game blocks|chess|runner|bubbles|cards] [--open-level N]\n";
 }
 
 Size DesktopHost::windowSizeFor(const Size& area, const Size& usable) {
@@ -144,6 +179,13 @@ bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& er
             if (!value(out.dataDir)) return false;
         } else if (a == "--assets") {
             if (!value(out.assetsDir)) return false;
+        } else if (a == "--open-level") {
+            std::string n;
+            if (!value(n)) return false;
+            if (!parseCount(n.c_str(), out.openLevel) || out.openLevel < 1) {
+                error = "--open-level needs a level number from 1, not " + n;
+                return false;
+            }
         } else if (a == "--side-game") {
             if (!value(out.sideGame)) return false;
             if (!SideGames::find(out.sideGame)) {
@@ -204,6 +246,9 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
     }
     if (sideGame) SideGames::open(sideGame->name);
 
+    log("Host: drawing with %s", ctx.backend().rendererName().c_str());
+    LevelOpener opener(o.openLevel);
+
     const bool fixedStep = o.headless;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -248,7 +293,12 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
         const bool lastFrame = o.frames >= 0 && played + 1 == o.frames;
         if (lastFrame && !o.screenshot.empty()) ctx.backend().keepLastFrame(true);
         director.drawFrame(static_cast<float>(dt));
-        ++played;
+        if (++played == 1) {
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted).count();
+            log("Host: first frame shown %.0f ms after start", ms);
+        }
+        opener.afterFrame(director);
 
         if (!fixedStep) {
             // Without vsync, wait out the rest of the frame interval.

@@ -70,6 +70,8 @@ class Backend {
 public:
     virtual ~Backend();
     virtual const char* name() const = 0;
+    // What draws, for the log: the backend's name, or the renderer under it.
+    virtual std::string rendererName() const { return name(); }
 
     // Drawable size in pixels; the view fits the design area into it.
     virtual Size drawableSize() const = 0;

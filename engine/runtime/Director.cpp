@@ -10,6 +10,7 @@
 #include "engine/runtime/Transition.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
 
 namespace engine {
 
@@ -146,6 +147,8 @@ void Director::drawFrame(float dt) {
     m_renderer->beginFrame(Color4B::BLACK, toPixels);
     if (Scene* scene = getRunningScene()) scene->visit(*m_renderer, Transform2D{});
     m_renderer->endFrame();
+    // Sounds wait until a frame is on screen, and then load one a frame.
+    m_context.audio().loadPreloaded(1);
 
     AutoreleasePool::current().drain();
 

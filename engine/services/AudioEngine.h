@@ -38,6 +38,11 @@ public:
     virtual void setEffectsVolume(float volume) = 0;
     virtual float effectsVolume() const = 0;
 
+    // Preloading may only note a sound; the director calls this after each
+    // frame it has shown, to load up to count of the noted ones. A sound
+    // played before its turn loads at once. The default has nothing noted.
+    virtual void loadPreloaded(int count) {}
+
     // Stops everything and frees the device; the engine stays inert after.
     virtual void end() = 0;
 

@@ -72,6 +72,7 @@ bool Player::init(const std::string& name, int score, bool isHuman) {
     m_name = name;
     m_score = score;
     m_isHuman = isHuman;
+    buildSeat();
     return true;
 }
 
@@ -295,6 +296,11 @@ void Player::ShowTipInfo(bool follow, CARD_TYPE type, unsigned count, unsigned v
             }
         }
     }
+}
+
+void Player::FaPai(SceneGame* game, const PokeInfo& card) {
+    m_dealingGame = game;
+    FaPai(card);
 }
 
 void Player::FaPai(const PokeInfo& card) {

@@ -34,19 +34,3 @@ public:
     // After every change of the hand: the count label and the row of cards.
     virtual void handChanged(size_t cardCount) = 0;
 };
-
-// Shows nothing and holds no card sprites.
-class NullPlayerDisplay : public PlayerDisplay {
-public:
-    size_t handCardCount() const override { return 0; }
-    PokeInfo handCard(size_t) const override { return PokeInfo{}; }
-    bool isHandCardSelected(size_t) const override { return false; }
-    void selectHandCard(size_t) override {}
-    void unselectHandCard(size_t) override {}
-    void removeHandCard(size_t) override {}
-    void addHandCard(const PokeInfo&) override {}
-    void clearExhibition() override {}
-    void showPlay(const std::vector<PokeInfo>&) override {}
-    void setTipVisible(bool) override {}
-    void handChanged(size_t) override {}
-};

@@ -224,4 +224,36 @@ TEST(SdlMixerAudioTest, EffectsOverlapWithoutLimitAndMissingFilesOnlyLog) {
     EXPECT_EQ(audio.playEffect(wav), 0u);
 }
 
+TEST(SdlMixerAudioTest, PreloadsWaitForTheFramesAndLoadOneAFrame) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessDriver driver;
+    SdlMixerAudio audio;
+    if (!audio.ok()) GTEST_SKIP() << "no dummy audio driver";
+    const std::string wav = driver.writablePath() + "beep.wav";
+    writeWav(wav);
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    // Missing files show when each is loaded: nothing at the preload.
+    audio.preloadEffect("sounds/one.ogg");
+    audio.preloadBackgroundMusic("sounds/two.mp3");
+    audio.preloadEffect("sounds/one.ogg");  // noted once
+    audio.preloadEffect(wav);
+    EXPECT_TRUE(lines.empty());
+    audio.loadPreloaded(1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Audio: cannot load effect sounds/one.ogg", 0), 0u) << lines[0];
+    audio.loadPreloaded(5);
+    EXPECT_EQ(lines.size(), 2u);
+    audio.loadPreloaded(5);
+    EXPECT_EQ(lines.size(), 2u);
+    // A sound played before its turn loads at once.
+    audio.preloadEffect("sounds/three.ogg");
+    EXPECT_EQ(audio.playEffect("sounds/three.ogg"), 0u);
+    EXPECT_EQ(lines.size(), 3u);
+    audio.loadPreloaded(1);
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_GT(audio.playEffect(wav), 0u);
+    setLogSink(nullptr);
+}
+
 }  // namespace

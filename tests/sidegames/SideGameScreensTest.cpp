@@ -19,8 +19,17 @@ namespace {
 struct ScreenCase {
     const char* game;
     const char* reference;
-    float seconds;  // played before the picture
+    float seconds;                                // played before the picture
+    void (*act)(engine::HeadlessDriver&) = nullptr;  // then this, if given
 };
+
+// The chess board after Start, a red soldier selected.
+void chessStarted(engine::HeadlessDriver& driver) {
+    driver.tap({590, 360});
+    driver.stepSeconds(1.1f);
+    driver.tap({60 + 46 * 4, 33 + 46 * 6});
+    driver.step(2);
+}
 
 class SideGameScreensTest : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -34,6 +43,7 @@ TEST_P(SideGameScreensTest, FirstScreen) {
     std::srand(1);
     ASSERT_TRUE(SideGames::open(c.game));
     driver.stepSeconds(c.seconds);
+    if (c.act) c.act(driver);
     const auto cmp = testing_support::compareWithReference(
         testing_support::grabFrame(), std::string(KESH_FIXTURES) + "/screens/" + c.reference + ".png");
     engine::clearWallClockOverride();
@@ -42,8 +52,10 @@ TEST_P(SideGameScreensTest, FirstScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Games, SideGameScreensTest,
                          ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f},
+                                           ScreenCase{"chess", "side_chess_intro", 0.3f},
+                                           ScreenCase{"chess", "side_chess_board", 1.f, &chessStarted},
                                            ScreenCase{"runner", "side_runner_first", 0.5f},
                                            ScreenCase{"bubbles", "side_bubbles_first", 0.5f}),
-                         [](const auto& info) { return std::string(info.param.game); });
+                         [](const auto& info) { return std::string(info.param.reference); });
 
 }  // namespace

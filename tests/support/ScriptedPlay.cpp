@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AchivementManager.h"
+#include "core/ArcadeAchivementManager.h"
 #include "core/AssetsHelper.h"
 #include "core/GamePlatform.h"
 #include "core/Layout.h"
@@ -24,6 +25,9 @@
 #include "model/Level.h"
 #include "model/MapNPC.h"
 #include "model/PathBgColorManager.h"
+#include "modes/arcade/ArcadeSceneBridge.h"
+#include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/chain/ChainGameLayer.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleScene.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
@@ -33,13 +37,13 @@ namespace testing_support {
 namespace {
 
 // The layer's state the player looks at, read the way a derived class may.
-struct PlayerView : PuzzleGameLayer {
-    static const TrackBalls& chains(const PuzzleGameLayer* l) { return l->*(&PlayerView::m_pathBalls); }
-    static Ball* current(const PuzzleGameLayer* l) { return l->*(&PlayerView::m_currentBall); }
-    static Ball* next(const PuzzleGameLayer* l) { return l->*(&PlayerView::m_nextBall); }
-    static engine::Sprite* shooter(const PuzzleGameLayer* l) { return l->*(&PlayerView::m_shooter); }
-    static Level* level(const PuzzleGameLayer* l) { return l->*(&PlayerView::m_level); }
-    static bool busy(const PuzzleGameLayer* l) {
+struct PlayerView : ChainGameLayer {
+    static const TrackBalls& chains(const ChainGameLayer* l) { return l->*(&PlayerView::m_pathBalls); }
+    static Ball* current(const ChainGameLayer* l) { return l->*(&PlayerView::m_currentBall); }
+    static Ball* next(const ChainGameLayer* l) { return l->*(&PlayerView::m_nextBall); }
+    static engine::Sprite* shooter(const ChainGameLayer* l) { return l->*(&PlayerView::m_shooter); }
+    static Level* level(const ChainGameLayer* l) { return l->*(&PlayerView::m_level); }
+    static bool busy(const ChainGameLayer* l) {
         return l->*(&PlayerView::m_isShotLocked) || l->*(&PlayerView::m_isSwapping) ||
                l->*(&PlayerView::m_isLaserShowing);
     }
@@ -61,10 +65,52 @@ bool covered(const Level* level, const std::string& track, int index) {
 
 bool isColour(int type) { return type >= BUBBLE_TYPE_A && type <= BUBBLE_TYPE_G; }
 
+// A Puzzle play is one level, ended by its cleared or failed dialog.
+class PuzzlePlayMode : public ScriptedPlay::PlayMode {
+public:
+    engine::Node* playScene(engine::Scene* running) const override {
+        if (!running || running->getChildrenCount() == 0) return nullptr;
+        return dynamic_cast<PuzzleScene*>(running->getChildren()[0]);
+    }
+    ChainGameLayer* chainLayer(engine::Node* scene) const override { return of(scene)->getGameLayer(); }
+    engine::Scene* makeScene() const override { return PuzzleScene::scene(); }
+    bool inPlay(engine::Node* scene) const override {
+        PuzzleScene* play = of(scene);
+        return play->getGameState() == PuzzleScene::STATE_PLAYING && play->getGameLayer()->canStart();
+    }
+    ScriptedPlay::Outcome ended(engine::Node* scene) const override {
+        PuzzleScene* play = of(scene);
+        const int state = play->getGameState();
+        if (state != PuzzleScene::STATE_CLEARED && state != PuzzleScene::STATE_FAILED)
+            return ScriptedPlay::Outcome::Unfinished;
+        // The dialog has popped in and done its work (the record, the
+        // failed score).
+        engine::Layer* dialog =
+            state == PuzzleScene::STATE_CLEARED ? play->getLevelClearedLayer() : play->getLevelFailedLayer();
+        if (!dialog->isVisible() || dialog->getScale() != 1.f || dialog->runningActionCount() != 0)
+            return ScriptedPlay::Outcome::Unfinished;
+        return state == PuzzleScene::STATE_CLEARED ? ScriptedPlay::Outcome::Cleared : ScriptedPlay::Outcome::Failed;
+    }
+    int score(engine::Node* scene) const override { return of(scene)->getGameLayer()->getScore(); }
+    bool spansScenes() const override { return false; }
+
+private:
+    static PuzzleScene* of(engine::Node* scene) { return static_cast<PuzzleScene*>(scene); }
+};
+
+// Frames a run may spend between two play scenes (fades, the loading hop)
+// before the player gives up.
+constexpr int kMaxFramesBetweenScenes = 600;
+
 }  // namespace
 
-ScriptedPlay::ScriptedPlay(engine::HeadlessDriver& driver, const Options& options)
-    : m_driver(driver), m_options(options) {}
+const ScriptedPlay::PlayMode& ScriptedPlay::puzzle() {
+    static const PuzzlePlayMode mode;
+    return mode;
+}
+
+ScriptedPlay::ScriptedPlay(engine::HeadlessDriver& driver, const Options& options, const PlayMode& mode)
+    : m_driver(driver), m_options(options), m_mode(mode) {}
 
 void ScriptedPlay::prepareServices(engine::HeadlessDriver& driver, const std::string& packRoot) {
     (void)driver;
@@ -72,7 +118,10 @@ void ScriptedPlay::prepareServices(engine::HeadlessDriver& driver, const std::st
     Layout::init();
     AssetsHelper::init();
     AchivementManager::purgeAchivementManager();
+    ArcadeAchivementManager::purgeArcadeAchivementManager();
     PuzzleSceneBridge::purge();
+    ArcadeSceneBridge::purge();
+    ArcadeSessionManager::purgeArcadeSessionManager();
     PathBgColorManager::destroyInstance();
     // The words come from this pack's dictionary.
     TextFactory::purge();
@@ -84,7 +133,10 @@ void ScriptedPlay::releaseServices(engine::HeadlessDriver& driver) {
     if (engine::Scene* running = driver.director().getRunningScene()) running->cleanup();
     driver.director().purge();
     PuzzleSceneBridge::purge();
+    ArcadeSceneBridge::purge();
+    ArcadeSessionManager::purgeArcadeSessionManager();
     AchivementManager::purgeAchivementManager();
+    ArcadeAchivementManager::purgeArcadeAchivementManager();
     PathBgColorManager::destroyInstance();
     TextFactory::purge();
     engine::clearWallClockOverride();
@@ -99,6 +151,8 @@ void ScriptedPlay::pinChance() {
     GamePlatform::setRandomSource([]() -> uint32_t { return 2u; });
     m_result = Result();
     m_framesSinceEnd = -1;
+    m_lastScene = nullptr;
+    m_framesWithoutScene = 0;
 }
 
 bool ScriptedPlay::start() {
@@ -107,20 +161,27 @@ bool ScriptedPlay::start() {
     // empty stand-in first, gone before the play scene comes.
     m_driver.runScene(engine::Scene::create());
     m_driver.step(1);
-    m_driver.runScene(PuzzleScene::scene());
-    return scene() != nullptr;
+    m_driver.runScene(m_mode.makeScene());
+    return playScene() != nullptr;
 }
 
 bool ScriptedPlay::attach() {
     pinChance();
-    return scene() != nullptr;
+    return playScene() != nullptr;
 }
 
-PuzzleScene* ScriptedPlay::scene() const {
-    engine::Scene* running = m_driver.director().getRunningScene();
-    if (!running || running->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<PuzzleScene*>(running->getChildren()[0]);
+engine::Node* ScriptedPlay::playScene() const {
+    return m_mode.playScene(m_driver.director().getRunningScene());
 }
+
+PuzzleScene* ScriptedPlay::scene() const { return dynamic_cast<PuzzleScene*>(playScene()); }
+
+ChainGameLayer* ScriptedPlay::layer() const {
+    engine::Node* play = playScene();
+    return play ? m_mode.chainLayer(play) : nullptr;
+}
+
+void ScriptedPlay::wait(int n) { frames(n); }
 
 void ScriptedPlay::frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -132,25 +193,24 @@ void ScriptedPlay::frames(int n) {
 
 ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
     Aim best;
-    PuzzleScene* play = scene();
-    const PuzzleGameLayer* layer = play ? play->getGameLayer() : nullptr;
-    engine::Sprite* shooter = layer ? PlayerView::shooter(layer) : nullptr;
+    const ChainGameLayer* chain = layer();
+    engine::Sprite* shooter = chain ? PlayerView::shooter(chain) : nullptr;
     if (!shooter) return best;
     const engine::Vec2 p = shooter->getPosition();
-    const Level* level = PlayerView::level(layer);
+    const Level* level = PlayerView::level(chain);
     const bool anyColour = !isColour(colour);
-    for (const auto& [track, chain] : PlayerView::chains(layer)) {
-        if (!chain) continue;
-        const int n = chain->count();
+    for (const auto& [track, balls] : PlayerView::chains(chain)) {
+        if (!balls) continue;
+        const int n = balls->count();
         for (int i = 0; i < n; ++i) {
-            Ball* ball = chain->at(i);
+            Ball* ball = balls->at(i);
             if (!ball || !ball->isVisible() || ball->pathIndex < kFirstHittableIndex) continue;
             if (covered(level, track, ball->pathIndex)) continue;
             if (!anyColour && ball->type != colour) continue;
             int quality = 0;
             if (!anyColour) {
-                Ball* before = chain->at(i - 1);
-                Ball* after = chain->at(i + 1);
+                Ball* before = balls->at(i - 1);
+                Ball* after = balls->at(i + 1);
                 const bool pair = (before && before->type == colour) || (after && after->type == colour);
                 quality = pair ? 2 : 1;
             }
@@ -168,9 +228,8 @@ ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
 }
 
 bool ScriptedPlay::touchPointToward(float x, float y, float& tx, float& ty) const {
-    PuzzleScene* play = scene();
-    const PuzzleGameLayer* layer = play->getGameLayer();
-    engine::Sprite* shooter = PlayerView::shooter(layer);
+    const ChainGameLayer* chain = layer();
+    engine::Sprite* shooter = PlayerView::shooter(chain);
     const engine::Vec2 p = shooter->getPosition();
     const engine::Size size = shooter->getContentSize();
     const engine::Vec2 to(x - p.x, y - p.y);
@@ -183,7 +242,7 @@ bool ScriptedPlay::touchPointToward(float x, float y, float& tx, float& ty) cons
     // corner.
     std::vector<engine::Rect> avoid;
     const float margin = 12.f;
-    for (const engine::Vec2& q : PlayerView::level(layer)->getShooter()) {
+    for (const engine::Vec2& q : PlayerView::level(chain)->getShooter()) {
         avoid.emplace_back(q.x - margin, q.y - size.height - margin, size.width + 2 * margin, size.height + 2 * margin);
     }
     avoid.emplace_back(p.x - size.width / 2 - margin, p.y - size.height / 2 - margin, size.width + 2 * margin,
@@ -215,33 +274,38 @@ void ScriptedPlay::shootAt(float x, float y) {
 }
 
 bool ScriptedPlay::step() {
-    PuzzleScene* play = scene();
-    if (!play) return false;
-    PuzzleGameLayer* layer = play->getGameLayer();
     if (static_cast<float>(m_result.frames) >= m_options.maxSeconds * kFramesPerSecond) return false;
+    engine::Node* play = playScene();
+    if (!play) {
+        // A run waits through the fades and the hop for its next scene.
+        if (!m_mode.spansScenes() || m_framesWithoutScene >= kMaxFramesBetweenScenes) return false;
+        ++m_framesWithoutScene;
+        frames(1);
+        return true;
+    }
+    m_framesWithoutScene = 0;
+    if (play != m_lastScene) {
+        m_lastScene = play;
+        m_framesSinceEnd = -1;
+        ++m_result.scenes;
+    }
 
-    const int state = play->getGameState();
-    if (state == PuzzleScene::STATE_CLEARED || state == PuzzleScene::STATE_FAILED) {
-        // The level has ended: wait for its dialog to pop in and do its
-        // work (the record, the failed score), then a second more.
-        engine::Layer* dialog =
-            state == PuzzleScene::STATE_CLEARED ? play->getLevelClearedLayer() : play->getLevelFailedLayer();
-        if (m_framesSinceEnd < 0 && dialog->isVisible() && dialog->getScale() == 1.f &&
-            dialog->runningActionCount() == 0) {
-            m_framesSinceEnd = 0;
-        }
+    const Outcome outcome = m_mode.ended(play);
+    if (outcome != Outcome::Unfinished) {
+        // The play has ended: a second more after its dialog's work.
+        if (m_framesSinceEnd < 0) m_framesSinceEnd = 0;
         if (m_framesSinceEnd >= kFramesPerSecond) {
-            m_result.outcome = state == PuzzleScene::STATE_CLEARED ? Outcome::Cleared : Outcome::Failed;
-            m_result.score = layer->getScore();
+            m_result.outcome = outcome;
+            m_result.score = m_mode.score(play);
             return false;
         }
         frames(1);
-        if (m_framesSinceEnd >= 0) ++m_framesSinceEnd;
+        ++m_framesSinceEnd;
         return true;
     }
 
-    if (!m_options.shoot || state != PuzzleScene::STATE_PLAYING || layer->getIsRollIn() || !layer->canStart() ||
-        PlayerView::busy(layer)) {
+    ChainGameLayer* layer = m_mode.chainLayer(play);
+    if (!m_options.shoot || !m_mode.inPlay(play) || layer->getIsRollIn() || PlayerView::busy(layer)) {
         frames(1);
         return true;
     }
@@ -280,6 +344,13 @@ ScriptedPlay::Result ScriptedPlay::playToEnd() {
     while (step()) {
     }
     return m_result;
+}
+
+bool ScriptedPlay::playUntil(const std::function<bool()>& done) {
+    while (step()) {
+        if (done()) return true;
+    }
+    return done();
 }
 
 }  // namespace testing_support

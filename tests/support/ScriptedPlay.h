@@ -1,7 +1,7 @@
 #pragma once
-// A player for Puzzle levels, for tests and benchmarks: it plays the level
-// of the running PuzzleScene headless, through touches on the scene, with a
-// simple rule. Each shot aims at the nearest chain ball of the current
+// A player for the chain modes, for tests and benchmarks: it plays the
+// running play scene of its mode headless, through touches on the scene,
+// with a simple rule that looks only at the shared chain layer. Each shot aims at the nearest chain ball of the current
 // ball's colour; when the next ball matches better (it would complete a run
 // where the current one only joins a ball, or the current colour is not on
 // the tracks at all), a tap on the shooter swaps them first. A ball of a
@@ -12,16 +12,26 @@
 // before it builds the scene and pins the wall clock, which then moves one
 // second per second of played frames.
 //
+// What a mode adds is its PlayMode: where its play scene and chain layer
+// are, when touches act, and when a play has ended. Puzzle plays one level
+// and ends with its result dialog; Arcade plays a run across scenes (each
+// level and each restart after a lost life is a new scene, which the
+// player finds as it comes) and ends with the game-over dialog.
+//
 // Typical use:
 //   ScriptedPlay play(driver, {seed});
 //   play.start();                 // PuzzleScene of the stored current level
 //   ScriptedPlay::Result r = play.playToEnd();
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
 class HeadlessDriver;
-}
+class Node;
+class Scene;
+}  // namespace engine
+class ChainGameLayer;
 class PuzzleScene;
 
 namespace testing_support {
@@ -42,14 +52,37 @@ public:
     enum class Outcome { Unfinished, Cleared, Failed };
     struct Result {
         Outcome outcome = Outcome::Unfinished;
-        // The layer's score once the level has ended (rest bonus included).
+        // The score once the play has ended: a Puzzle level's score (rest
+        // bonus included), an Arcade run's final score.
         int score = 0;
         int shots = 0;
         int swaps = 0;
         int frames = 0;
+        // Play scenes the player has played in (Arcade: levels and restarts).
+        int scenes = 0;
     };
 
-    ScriptedPlay(engine::HeadlessDriver& driver, const Options& options);
+    // What the player needs of one mode's play scenes.
+    class PlayMode {
+    public:
+        virtual ~PlayMode() = default;
+        // The mode's play scene in the running scene, or null.
+        virtual engine::Node* playScene(engine::Scene* running) const = 0;
+        virtual ChainGameLayer* chainLayer(engine::Node* scene) const = 0;
+        // A new scene holding the play scene of the stored level.
+        virtual engine::Scene* makeScene() const = 0;
+        // Touches act on the scene now.
+        virtual bool inPlay(engine::Node* scene) const = 0;
+        // The play has ended and its closing dialog has popped in and done
+        // its work (Unfinished while it has not).
+        virtual Outcome ended(engine::Node* scene) const = 0;
+        virtual int score(engine::Node* scene) const = 0;
+        // A run goes on in the next scene: between scenes the player waits.
+        virtual bool spansScenes() const = 0;
+    };
+    static const PlayMode& puzzle();
+
+    ScriptedPlay(engine::HeadlessDriver& driver, const Options& options, const PlayMode& mode = puzzle());
 
     // The services a play scene starts with, on the driver's fresh context
     // with packRoot first on the search path (the generated pack, say).
@@ -58,25 +91,33 @@ public:
     // services' singletons, as shut-down would, before the driver goes.
     static void releaseServices(engine::HeadlessDriver& driver);
 
-    // Seeds, pins the clock and runs PuzzleScene::scene() of the stored
-    // current level; false when the running scene is no play scene.
+    // Seeds, pins the clock and runs the mode's play scene of the stored
+    // level; false when the running scene is no play scene.
     bool start();
-    // Plays the PuzzleScene already running (reached through the front end,
+    // Plays the play scene already running (reached through the front end,
     // say); false when there is none. For a repeatable game, pin the clock
     // and seed the generator before that scene is built, as start() does.
     bool attach();
     // Plays one decision step (a shot, a swap, or frames of waiting); false
-    // once the level has ended and its result dialog has done its work, or
-    // the time is up.
+    // once the play has ended and its closing dialog has done its work, the
+    // time is up, or (one-scene modes) no play scene runs.
     bool step();
     // Plays until step() gives false.
     Result playToEnd();
+    // Plays until done() holds after a step (or step() gives false); true
+    // when done() held.
+    bool playUntil(const std::function<bool()>& done);
+    // Frames with no input.
+    void wait(int frames);
 
+    // The running play scene of the mode, or null.
+    engine::Node* playScene() const;
     PuzzleScene* scene() const;
     const Result& result() const { return m_result; }
 
 private:
     void pinChance();
+    ChainGameLayer* layer() const;
     struct Aim {
         bool found = false;
         int quality = 0;  // 2: makes a run of three, 1: joins a ball, 0: anything
@@ -92,8 +133,12 @@ private:
 
     engine::HeadlessDriver& m_driver;
     Options m_options;
+    const PlayMode& m_mode;
     Result m_result;
     int m_framesSinceEnd = -1;
+    const engine::Node* m_lastScene = nullptr;
+    // Frames in a row without a play scene (a run between scenes).
+    int m_framesWithoutScene = 0;
 };
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Clock.h"
 #include "sidegames/blocks/GameScene.h"
+#include "sidegames/chess/SceneChess.h"
 
 namespace testing_support {
 
@@ -19,6 +20,16 @@ GameScene* blocksBoardFilledTo(int rows) {
             if (column < 6 || column > 9) board->settleBlock(column, row, (row + column) % 7);
     for (int i = 0; i < 30 && !board->getCurrentShape(); ++i) director->drawFrame(1.f / 60.f);
     return board;
+}
+
+SceneChess* chessBoardStarted() {
+    engine::Director* director = engine::Director::instance();
+    director->replaceScene(SceneChess::scene(true));
+    director->drawFrame(1.f / 60.f);
+    engine::Scene* scene = director->getRunningScene();
+    auto* chess = scene && scene->getChildrenCount() ? dynamic_cast<SceneChess*>(scene->getChildren()[0]) : nullptr;
+    if (chess) chess->Start(nullptr);
+    return chess;
 }
 
 }  // namespace testing_support

@@ -115,6 +115,12 @@ SdlBackend::~SdlBackend() {
     if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || !info.name) return name();
+    return std::string(name()) + ": SDL renderer " + info.name;
+}
+
 Size SdlBackend::drawableSize() const {
     int w = 0, h = 0;
     if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);

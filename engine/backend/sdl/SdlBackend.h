@@ -32,6 +32,8 @@ public:
     Mode mode() const { return m_mode; }
 
     const char* name() const override { return m_mode == Mode::Window ? "sdl-window" : "sdl-software"; }
+    // "sdl-window: SDL renderer opengl", say.
+    std::string rendererName() const override;
     Size drawableSize() const override;
     void pollEvents(std::vector<InputEvent>& out) override;
 

@@ -58,7 +58,20 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& path) {
 }
 
 void SdlMixerAudio::preloadBackgroundMusic(const std::string& path) {
-    if (m_open && !m_ended && !path.empty()) music(path);
+    if (m_open && !m_ended && !path.empty() && !m_musicCache.count(path)) m_preloads.emplace_back(path, true);
+}
+
+void SdlMixerAudio::loadPreloaded(int count) {
+    while (count-- > 0 && !m_preloads.empty()) {
+        const auto [path, isMusic] = m_preloads.front();
+        m_preloads.pop_front();
+        if (!m_open || m_ended) continue;
+        if (isMusic) {
+            music(path);
+        } else {
+            chunk(path);
+        }
+    }
 }
 
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
@@ -93,7 +106,7 @@ bool SdlMixerAudio::isBackgroundMusicPlaying() const {
 }
 
 void SdlMixerAudio::preloadEffect(const std::string& path) {
-    if (m_open && !m_ended && !path.empty()) chunk(path);
+    if (m_open && !m_ended && !path.empty() && !m_chunks.count(path)) m_preloads.emplace_back(path, false);
 }
 
 int SdlMixerAudio::freeChannel() {
@@ -186,6 +199,7 @@ void SdlMixerAudio::end() {
         if (m) Mix_FreeMusic(m);
     m_chunks.clear();
     m_musicCache.clear();
+    m_preloads.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -2,9 +2,12 @@
 // The simple audio engine on SDL2_mixer: one music track, effects on as many
 // channels as they need (channels are added when all are busy). Asset paths
 // are looked up through the context's files; a missing or undecodable file
-// logs one line and plays nothing.
+// logs one line and plays nothing. Preloading only notes a sound: the first
+// frames load them (loadPreloaded), so start-up shows its first frame sooner.
+#include <deque>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/services/AudioEngine.h"
 
@@ -39,6 +42,8 @@ public:
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return m_effectsVolume; }
 
+    // Preloads are noted and loaded here, first noted first.
+    void loadPreloaded(int count) override;
     void end() override;
 
     // For tests: the channel an effect id plays on, or -1.
@@ -54,6 +59,8 @@ private:
     enum class MusicState { Stopped, Playing, Paused } m_music = MusicState::Stopped;
     std::map<std::string, _Mix_Music*> m_musicCache;
     std::map<std::string, Mix_Chunk*> m_chunks;
+    // Noted preloads: (path, is music), in the order asked.
+    std::deque<std::pair<std::string, bool>> m_preloads;
     std::map<unsigned int, int> m_channelOf;  // effect id → channel
     std::map<int, unsigned int> m_idOn;       // channel → effect id
     std::map<unsigned int, float> m_gainOf;

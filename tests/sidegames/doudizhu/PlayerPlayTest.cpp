@@ -71,7 +71,9 @@ public:
 
 TEST_F(PlayerPlayTest, ARankNoLongerInHandIsDroppedNotMadeUp) {
     std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    engine::setLogSink([&](const std::string& line) {
+        if (line.rfind("[Player]", 0) == 0) lines.push_back(line);
+    });
     engine::Ptr<StaleSeat> p(new StaleSeat());
     p->release();
     ASSERT_TRUE(p->init("stale", 0, false));

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Measures the game as a player runs it, in a window on a virtual X server
+# with SDL's software renderer: the share of one core and the peak resident
+# memory on the main menu and in Puzzle level 1 (10 s each), and the time
+# from start to the first frame (dummy video and audio). Prints one
+# "name: value" line per figure.
+#
+#   bash scripts/measure.sh [path/to/kesh]      (default: build-rel/kesh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kesh="${1:-build-rel/kesh}"
+seconds="${MEASURE_SECONDS:-10}"
+if [[ ! -x "$kesh" ]]; then
+  echo "measure: no program at $kesh (build it: cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel)" >&2
+  exit 1
+fi
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "measure: Xvfb is not installed" >&2
+  exit 1
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+finish() {
+  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+display=""
+for n in $(seq 140 199); do
+  if [[ ! -e "/tmp/.X$n-lock" ]]; then display=":$n"; break; fi
+done
+[[ -n "$display" ]] || { echo "measure: no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 900x1300x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+
+ticks="$(getconf CLK_TCK)"
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+
+# Runs the game with the given options, waits settle seconds, then measures
+# for $seconds; prints "<share of a core> <peak MB>".
+measure_run() {
+  local settle="$1"
+  shift
+  DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+    "$kesh" --data-dir "$work/data" "$@" >"$work/log" 2>&1 &
+  game_pid=$!
+  sleep "$settle"
+  kill -0 "$game_pid" 2>/dev/null || { echo "measure: the game stopped early:" >&2; tail -5 "$work/log" >&2; exit 1; }
+  local t0 t1
+  t0="$(cpu_ticks "$game_pid")"
+  sleep "$seconds"
+  t1="$(cpu_ticks "$game_pid")"
+  local peak
+  peak="$(peak_kb "$game_pid")"
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  awk -v d="$((t1 - t0))" -v hz="$ticks" -v s="$seconds" -v p="$peak" 'BEGIN {printf "%.3f %.1f\n", d / hz / s, p / 1024}'
+}
+
+read -r menu_share menu_peak < <(measure_run 4)
+read -r level_share level_peak < <(measure_run 7 --open-level 1)
+renderer="$(grep -m1 '^Host: drawing with' "$work/log" 2>/dev/null | sed 's/^Host: drawing with //')" || true
+
+first_frames=()
+for _ in 1 2 3; do
+  ms="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$kesh" --frames 1 --data-dir "$work/data" 2>&1 |
+    sed -n 's/^Host: first frame shown \([0-9]*\) ms after start$/\1/p')"
+  first_frames+=("${ms:-0}")
+done
+first_sorted="$(printf '%s\n' "${first_frames[@]}" | sort -n | tr '\n' ' ')"
+
+echo "renderer: ${renderer:-unknown}"
+echo "menu_cpu_share: $menu_share"
+echo "menu_peak_mb: $menu_peak"
+echo "level_cpu_share: $level_share"
+echo "level_peak_mb: $level_peak"
+echo "first_frame_ms_min: $(echo "$first_sorted" | awk '{print $1}')"
+echo "first_frame_ms_median: $(echo "$first_sorted" | awk '{print $2}')"
