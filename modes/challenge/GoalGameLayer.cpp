@@ -18,21 +18,43 @@
 #include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalSceneBridge.h"
 #include "modes/challenge/GoalStatistics.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
+#include "modes/arcade/ArcadeGameLayer.h"
 
 namespace {
 
 // Challenge level ids run from 1 to this; the last one unlocks nothing.
 constexpr int kLastLevelId = 300;
 
-// Challenge plays by Puzzle's numbers but for these.
+// Challenge plays by Arcade's numbers but for these.
 ChainRules goalRules() {
-    ChainRules rules = PuzzleGameLayer::puzzleRules();
+    ChainRules rules = ArcadeGameLayer::arcadeRules();
     rules.layerName = "GoalGameLayer";
     rules.particleCapacity = 160;
+    rules.otherBurstFile = "effects/exploding_ring_two.plist";
+    // The exit hole five points before the track's end, facing back along it.
     rules.exitHoleFromEnd = 5;
-    rules.uncoveredZ = 21;
+    rules.exitHoleTurned = true;
+    rules.widgetsTurnAndFlip = true;
+    rules.mapFiveDrawsSet = true;
+    // The cover depths first, then the level check.
+    rules.checkBeforeCover = false;
+    rules.coveredZ = 19;
+    rules.fastFeedOn = 8;
+    rules.fastFeedOff = 18;
     rules.fastFeedInterval = 1.f / 120.f;
+    rules.fastFeedLogged = false;
+    rules.spinRecords = true;
+    rules.laserBallFlies = false;
+    rules.linkEndsAtChainStart = true;
+    rules.comboAfter = 2;
+    rules.linkRaisesBestCombo = false;
+    rules.laserScoreLabelZ = 100;
+    rules.clampScoreTexts = true;
+    rules.wordTextScale = 1.1f;
+    rules.linkTextScale = 1.2f;
+    rules.wordFadeSeconds = 2.5f;
+    rules.restStep = 40;
+    rules.restEndWait = 0.5f;
     rules.backStepInterval = 0.f;
     rules.scoreTexts = false;
     rules.comboTextDrop = 0;

@@ -99,7 +99,8 @@ protected:
     void countRemovedBall(Ball* ball) override { addPlayinfoForBubbles(ball); }
     void onComboChanged() override;
     void onShotLaunched() override { statisticShootActions(); }
-    void onLinkEnded() override;
+    // The finished chain reaction counts as a chain goal and shows its text.
+    void linkEnded() override;
     void afterCoverPass() override;
     bool levelAimReached() const override { return m_isGoalCompleted || m_score >= m_levelScore; }
     bool heldLevelAimReached() const override { return m_isGoalCompleted; }

@@ -27,11 +27,12 @@ void GoalGameLayer::setPlayCombo(int n) {
 
 void GoalGameLayer::onComboChanged() { setPlayCombo(m_combCount); }
 
-void GoalGameLayer::onLinkEnded() {
+void GoalGameLayer::linkEnded() {
     if (m_linkCount > 1) {
         addPlayInfoForChains(m_linkCount);
         showLinkScore(m_linkCount, engine::Vec2(450.f, 100.f));
     }
+    m_linkCount = 0;
 }
 
 // ---- limits -------------------------------------------------------------------------------------

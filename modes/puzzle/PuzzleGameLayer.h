@@ -25,8 +25,6 @@ public:
     static PuzzleGameLayer* create(Level* level);
     PuzzleGameLayer();
     ~PuzzleGameLayer() override;
-    // Puzzle's numbers, for a mode that shares most of them.
-    static const ChainRules& puzzleRules();
 
     // ---- set-up ------------------------------------------------------------
     void initWithLevel(Level* level);
@@ -58,6 +56,7 @@ protected:
     void breakExpiredStars() override;
     void reportScore(const engine::Vec2& position) override;
     engine::Node* scoreLabel() const override;
+    void linkEnded() override;
     int jumpScore(int n) const override;
     int linkScore(int n) const override;
     int comboScore(int n) const override;

@@ -4,7 +4,9 @@
 #include "core/GameConfig.h"
 #include "core/Record.h"
 #include "engine/scene/LabelBMFont.h"
-#include "modes/puzzle/PuzzleGameLayer.h"
+#include <cmath>
+
+#include "modes/arcade/ArcadeGameLayer.h"
 #include "tests/modes/challenge/GoalLayerTestKit.h"
 
 namespace {
@@ -254,39 +256,48 @@ TEST_F(GoalTest, ALandingDropsThePendingGapsOfItsOwnTrackOnly) {
     EXPECT_EQ(GoalAccess::attracted(layer, P1)->count(), 1);
 }
 
-TEST_F(GoalTest, ChallengeNumbersAgainstPuzzles) {
+TEST_F(GoalTest, ChallengeNumbersWhereTheyDifferFromArcade) {
     ChallengePlan plan;
     plan.colours = {{1, 9}};
     GoalGameLayer* layer = start(plan);
     ASSERT_NE(layer, nullptr);
     const ChainRules& goal = layer->rules();
-    const ChainRules& puzzle = PuzzleGameLayer::puzzleRules();
+    const ChainRules& arcade = ArcadeGameLayer::arcadeRules();
     EXPECT_STREQ(goal.layerName, "GoalGameLayer");
-    // One row per number in which Challenge differs or that it must keep.
-    auto row = [](const char* what, double challenge, double expected) {
+    EXPECT_STREQ(goal.otherBurstFile, "effects/exploding_ring_two.plist");
+    // Each row: Challenge's number, what it must be, Arcade's.
+    auto row = [](const char* what, double challenge, double expected, double other) {
         EXPECT_NEAR(challenge, expected, 1e-6) << what;
+        EXPECT_GT(std::abs(challenge - other), 1e-6) << what << ": the same as Arcade's";
     };
-    row("particle batch", goal.particleCapacity, 160);
-    row("exit hole from the end", goal.exitHoleFromEnd, 5);
-    row("covered depth", goal.coveredZ, 19);
-    row("uncovered depth", goal.uncoveredZ, 21);
-    row("fast feed on", goal.fastFeedOn, 8);
-    row("fast feed off", goal.fastFeedOff, 18);
-    row("fast feed interval", goal.fastFeedInterval, 1.0 / 120.0);
-    row("recoil every frame", goal.backStepInterval, 0);
-    row("no score texts", goal.scoreTexts, 0);
-    row("combo text not dropped", goal.comboTextDrop, 0);
-    row("landing drops its track's gaps", goal.landingDropsTrackGaps, 1);
-    row("rest labels every 40", goal.restStep, 40);
-    row("rest end wait", goal.restEndWait, 0.5);
-    // Shared with Puzzle where Challenge takes its side.
-    EXPECT_EQ(goal.exitHoleTurned, puzzle.exitHoleTurned);
-    EXPECT_EQ(goal.widgetsTurnAndFlip, puzzle.widgetsTurnAndFlip);
-    EXPECT_EQ(goal.checkBeforeCover, puzzle.checkBeforeCover);
-    EXPECT_NE(goal.exitHoleFromEnd, puzzle.exitHoleFromEnd);
-    EXPECT_NE(goal.backStepInterval, puzzle.backStepInterval);
-    // The exit hole of the level's track stands five points before its end.
-    EXPECT_TRUE(layer->isScheduled(&GoalGameLayer::goBackSomeStepsPath));
+    row("particle batch", goal.particleCapacity, 160, arcade.particleCapacity);
+    row("exit hole from the end", goal.exitHoleFromEnd, 5, arcade.exitHoleFromEnd);
+    row("exit hole turned", goal.exitHoleTurned, 1, arcade.exitHoleTurned);
+    row("widgets turned and mirrored", goal.widgetsTurnAndFlip, 1, arcade.widgetsTurnAndFlip);
+    row("map 5 draws its colour set", goal.mapFiveDrawsSet, 1, arcade.mapFiveDrawsSet);
+    row("cover depths before the level check", goal.checkBeforeCover, 0, arcade.checkBeforeCover);
+    row("covered depth", goal.coveredZ, 19, arcade.coveredZ);
+    row("fast feed on", goal.fastFeedOn, 8, arcade.fastFeedOn);
+    row("fast feed off", goal.fastFeedOff, 18, arcade.fastFeedOff);
+    row("fast feed interval", goal.fastFeedInterval, 1.0 / 120.0, arcade.fastFeedInterval);
+    row("fast feed not logged", goal.fastFeedLogged, 0, arcade.fastFeedLogged);
+    row("spin records", goal.spinRecords, 1, arcade.spinRecords);
+    row("the laser ball never flies", goal.laserBallFlies, 0, arcade.laserBallFlies);
+    row("link ends at the rearmost ball", goal.linkEndsAtChainStart, 1, arcade.linkEndsAtChainStart);
+    row("combo from the third removal", goal.comboAfter, 2, arcade.comboAfter);
+    row("links raise the best link", goal.linkRaisesBestCombo, 0, arcade.linkRaisesBestCombo);
+    row("laser score label depth", goal.laserScoreLabelZ, 100, arcade.laserScoreLabelZ);
+    row("combo text kept inside", goal.clampScoreTexts, 1, arcade.clampScoreTexts);
+    row("rest labels every 40", goal.restStep, 40, arcade.restStep);
+    row("rest end wait", goal.restEndWait, 0.5, arcade.restEndWait);
+    row("recoil every frame", goal.backStepInterval, 0, arcade.backStepInterval);
+    row("no score texts", goal.scoreTexts, 0, arcade.scoreTexts);
+    row("combo text not dropped", goal.comboTextDrop, 0, arcade.comboTextDrop);
+    row("landing drops its track's gaps", goal.landingDropsTrackGaps, 1, arcade.landingDropsTrackGaps);
+    row("word texts fade", goal.wordFadeSeconds, 2.5, arcade.wordFadeSeconds);
+    // Kept from Arcade: the rest end waits on the layer.
+    EXPECT_TRUE(goal.restEndOnLayer);
+    EXPECT_EQ(goal.uncoveredZ, 21);
 }
 
 }  // namespace
