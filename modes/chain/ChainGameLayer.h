@@ -303,8 +303,6 @@ protected:
     virtual void countRemovedBall(Ball*) {}
     // m_combCount has been set (raised by a removal or reset).
     virtual void onComboChanged() {}
-    // A ball has left the shooter (the laser's too).
-    virtual void onShotLaunched() {}
     // The cover pass of a frame has run, or was skipped.
     virtual void afterCoverPass() {}
     // The level's aim is met: no more balls are fed, and empty tracks clear
@@ -316,6 +314,14 @@ protected:
     virtual bool fastFeedWanted() const { return m_score < m_levelScore; }
     // The cover depths of the balls; skipped with fewer than two in play.
     void coverPass();
+    // A shot left the shooter (its counters are reset); nothing by default.
+    virtual void onShotFired() {}
+    // A run of count balls left the track (a blast and a chain reaction's
+    // runs included; m_linkCount tells which removal of the shot it is).
+    virtual void onRunRemoved(const std::string&, int) {}
+    // The ball batch and the particle batch of a level; false, with the
+    // mode's cannot-start step, when the ball sheet is missing.
+    bool initBatches(Level* level);
     // The schedules of a level that has started, in the mode's order.
     void schedulePlayCallbacks();
     // A node's box from its position and content size (anchor at the centre).

@@ -1,7 +1,6 @@
 #include "modes/challenge/GoalGameLayer.h"
 
 #include "core/AchivementManager.h"
-#include "core/AssetsHelper.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
 #include "core/GameModule.h"
@@ -12,9 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/ParticleBatchNode.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteBatchNode.h"
 #include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalSceneBridge.h"
 #include "modes/challenge/GoalStatistics.h"
@@ -90,22 +87,19 @@ bool GoalGameLayer::initWithLevel(Level* level) {
     // The HUD of an earlier level is gone; nothing may reach it.
     GoalSceneBridge::sharedInstance()->m_frameLayer = nullptr;
 
-    m_ballBatch = AssetsHelper::getSBN();
-    if (m_ballBatch) addChild(m_ballBatch, m_rules.ballBatchZ);
-    m_particleBatch = engine::ParticleBatchNode::create(m_rules.particleCapacity);
-    addChild(m_particleBatch, 25);
+    const bool batches = initBatches(level);
     schedule(&GoalGameLayer::ballRollIn);
-    m_level = level;
 
     m_playInfo = PlayInfo::create();
     if (!m_playInfo) {
         engine::log("[GoalGameLayer] the goal tally cannot be made");
         return false;
     }
-
-    if (!m_ballBatch || !level) {
-        engine::log("[GoalGameLayer] no %s; the level cannot start", level ? "ball batch" : "level");
+    if (batches && !level) {
+        engine::log("[GoalGameLayer] no level; the level cannot start");
         initGameCantStartLayer();
+    }
+    if (!batches || !level) {
         recordCannotStart();
         return true;
     }

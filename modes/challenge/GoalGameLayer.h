@@ -98,7 +98,8 @@ protected:
     int comboScore(int n) const override;
     void countRemovedBall(Ball* ball) override { addPlayinfoForBubbles(ball); }
     void onComboChanged() override;
-    void onShotLaunched() override { statisticShootActions(); }
+    // Every shot counts against a shot limit, the laser's too.
+    void onShotFired() override { statisticShootActions(); }
     // The finished chain reaction counts as a chain goal and shows its text.
     void linkEnded() override;
     void afterCoverPass() override;
