@@ -10,6 +10,7 @@
 #include "core/GameConfig.h"
 #include "core/Season.h"
 #include "engine/base/Log.h"
+#include "model/RapidJsonRead.h"
 
 namespace {
 
@@ -55,16 +56,18 @@ AchivementManager::~AchivementManager() = default;
 
 bool AchivementManager::init() {
     const std::string puzzle = GameConfig::getPuzzleAchivement();
-    if (!parse(puzzle, m_puzzleRecords)) m_unreadablePuzzle = puzzle;
+    if (!parse(puzzle, m_puzzleRecords, lastLevelId(GAME_MODE_PUZZLE))) m_unreadablePuzzle = puzzle;
     const std::string challenge = GameConfig::getClassicalAchivement();
-    if (!parse(challenge, m_challengeRecords)) m_unreadableChallenge = challenge;
+    if (!parse(challenge, m_challengeRecords, lastLevelId(GAME_MODE_CHALLENGE))) m_unreadableChallenge = challenge;
     return true;
 }
 
-bool AchivementManager::parse(const std::string& text, RecordMap& records) {
+int AchivementManager::lastLevelId(GameModes mode) { return mode == GAME_MODE_PUZZLE ? 600 : 300; }
+
+bool AchivementManager::parse(const std::string& text, RecordMap& records, int lastId) {
     if (text.empty()) return true;
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
+    RapidJsonRead::parse(doc, text.data(), text.size());
     if (doc.HasParseError() || !doc.IsArray()) return false;
     bool complete = true;
     for (const auto& element : doc.GetArray()) {
@@ -75,6 +78,10 @@ bool AchivementManager::parse(const std::string& text, RecordMap& records) {
         const int stars = memberInt(element, "stars", complete);
         const int score = memberInt(element, "score", complete);
         const int id = memberInt(element, "id", complete);
+        if (id < 1 || id > lastId) {
+            complete = false;
+            continue;
+        }
         records[id] = Record::make(stars, score);
     }
     return complete;

@@ -44,8 +44,11 @@ public:
     // Texts of the lists: one parser and one writer for both modes.
     static std::string serialize(const RecordMap& records);
     // False when the text holds something that could not be read in full;
-    // what could be read is in records.
-    static bool parse(const std::string& text, RecordMap& records);
+    // what could be read is in records. A record whose id lies outside
+    // 1..lastId names no level and is left out (and counts as unread).
+    static bool parse(const std::string& text, RecordMap& records, int lastId);
+    // The last level id of a mode's seasons: Puzzle 600, Challenge 300.
+    static int lastLevelId(GameModes mode);
 
 private:
     AchivementManager() = default;

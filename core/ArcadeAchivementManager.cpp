@@ -9,6 +9,7 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "engine/base/Log.h"
+#include "model/RapidJsonRead.h"
 
 namespace {
 
@@ -44,14 +45,13 @@ ArcadeAchivementManager::~ArcadeAchivementManager() = default;
 
 bool ArcadeAchivementManager::init() {
     const std::string text = GameConfig::getArcadeAchivement();
-    if (text.empty()) {
-        for (int i = 0; i < kTableSize; ++i) m_records.emplace_back(ArcadeRecord::make(1, 0));
-        return true;
-    }
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) {
-        m_unreadable = text;
+    if (!text.empty()) RapidJsonRead::parse(doc, text.data(), text.size());
+    if (text.empty() || doc.HasParseError() || !doc.IsArray()) {
+        // A text that cannot be read at all counts as no text, after it is
+        // kept for the copy aside: the player sees a full table.
+        if (!text.empty()) m_unreadable = text;
+        for (int i = 0; i < kTableSize; ++i) m_records.emplace_back(ArcadeRecord::make(1, 0));
         return true;
     }
     bool complete = true;

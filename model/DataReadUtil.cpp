@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <unzip.h>
+#include <zlib.h>
 
 #include "engine/resources/Files.h"
 #include "engine/runtime/Context.h"
@@ -34,22 +35,52 @@ uLong memWrite(voidpf, voidpf, const void*, uLong) { return 0; }
 
 ZPOS64_T memTell(voidpf, voidpf stream) { return static_cast<MemoryReader*>(stream)->pos; }
 
+// Like the file functions minizip is written for, a seek from the current
+// position or the end takes the offset as signed: minizip steps back over
+// fields it has read once (the Zip64 extra field).
 long memSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* m = static_cast<MemoryReader*>(stream);
+    if (origin == ZLIB_FILEFUNC_SEEK_SET) {
+        if (offset > m->size) return -1;
+        m->pos = offset;
+        return 0;
+    }
     uint64_t base = 0;
     switch (origin) {
-        case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
         case ZLIB_FILEFUNC_SEEK_CUR: base = m->pos; break;
         case ZLIB_FILEFUNC_SEEK_END: base = m->size; break;
         default: return -1;
     }
-    if (offset > m->size || base > m->size - offset) return -1;
-    m->pos = base + offset;
+    // Two's complement: adding the offset modulo 2^64 is adding it signed.
+    const uint64_t target = base + offset;
+    const bool back = static_cast<int64_t>(offset) < 0;
+    if (back ? target > base : (target < base || target > m->size)) return -1;
+    m->pos = target;
     return 0;
 }
 
 int memClose(voidpf, voidpf) { return 0; }
 int memError(voidpf, voidpf) { return 0; }
+
+// The entry's uncompressed size. minizip leaves the Zip64 marker 0xFFFFFFFF
+// when the classic field holds it and the compressed size does not; the size
+// is then the first field of the Zip64 extra record.
+ZPOS64_T entrySize(const unz_file_info64& info, const uint8_t* extra) {
+    if (info.uncompressed_size != 0xFFFFFFFFu) return info.uncompressed_size;
+    const std::size_t length = info.size_file_extra;
+    for (std::size_t at = 0; at + 4 <= length;) {
+        const unsigned id = extra[at] | extra[at + 1] << 8;
+        const std::size_t size = extra[at + 2] | extra[at + 3] << 8;
+        if (at + 4 + size > length) break;
+        if (id == 0x0001 && size >= 8) {
+            ZPOS64_T value = 0;
+            for (int i = 7; i >= 0; --i) value = value << 8 | extra[at + 4 + static_cast<std::size_t>(i)];
+            return value;
+        }
+        at += 4 + size;
+    }
+    return info.uncompressed_size;
+}
 
 std::string fail(const char* line) {
     std::fprintf(stderr, "%s\n", line);
@@ -136,9 +167,14 @@ std::string DataReadUtil::readDataForPath(const std::string& path, int type) {
 std::string DataReadUtil::readData(const std::string& path, const std::vector<uint8_t>& data, int type) {
     const std::string buffer = decrypt(path, data, type);
 
+    // The archive starts after the seed text. Handing minizip only its own
+    // bytes keeps every offset counting from the archive's start, which
+    // Zip64 records need (minizip allows for leading bytes only in the
+    // classic records). minizip never finds an end record at position 0,
+    // so an archive that is nothing but that record is opened with the seed
+    // text still in front.
+    const std::size_t seedLength = replaceNonDigits(path).size();
     MemoryReader reader;
-    reader.data = reinterpret_cast<const uint8_t*>(buffer.data());
-    reader.size = buffer.size();
     zlib_filefunc64_def io;
     io.zopen64_file = memOpen;
     io.zread_file = memRead;
@@ -148,8 +184,14 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
     io.zclose_file = memClose;
     io.zerror_file = memError;
     io.opaque = &reader;
-
-    unzFile zip = unzOpen2_64("memory", &io);
+    unzFile zip = nullptr;
+    for (std::size_t skip : {seedLength, std::size_t{0}}) {
+        reader.data = reinterpret_cast<const uint8_t*>(buffer.data()) + skip;
+        reader.size = buffer.size() - skip;
+        reader.pos = 0;
+        zip = unzOpen2_64("memory", &io);
+        if (zip) break;
+    }
     if (!zip) return fail("Cannot open zip file");
 
     unz_global_info64 global;
@@ -160,6 +202,7 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
 
     std::string text;
     char chunk[4096];
+    std::vector<uint8_t> extra(0xFFFF);
     for (ZPOS64_T entry = 0; entry < global.number_entry; ++entry) {
         if (entry > 0 && unzGoToNextFile(zip) != UNZ_OK) {
             unzClose(zip);
@@ -167,16 +210,22 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
         }
         char name[256];
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) {
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name), extra.data(), static_cast<uLong>(extra.size()),
+                                    nullptr, 0) != UNZ_OK) {
             unzClose(zip);
             return fail("Cannot read file info");
         }
+        const ZPOS64_T recordedSize = entrySize(info, extra.data());
         if (unzOpenCurrentFile(zip) != UNZ_OK) {
             unzClose(zip);
             return fail("Cannot open current file in zip");
         }
         int got = 0;
+        ZPOS64_T entryBytes = 0;
+        uLong crc = crc32(0L, Z_NULL, 0);
         while ((got = unzReadCurrentFile(zip, chunk, sizeof(chunk))) > 0) {
+            entryBytes += static_cast<ZPOS64_T>(got);
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk), static_cast<uInt>(got));
             if (text.size() + static_cast<std::size_t>(got) > MAX_TEXT) {
                 unzCloseCurrentFile(zip);
                 unzClose(zip);
@@ -185,8 +234,10 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
             text.append(chunk, static_cast<std::size_t>(got));
         }
         // A broken entry is a broken file: half a document is no document.
+        // minizip tests the checksum only when the recorded size was read
+        // to the end, so the size and checksum are tested here.
         int closed = unzCloseCurrentFile(zip);
-        if (got < 0 || closed != UNZ_OK) {
+        if (got < 0 || closed != UNZ_OK || entryBytes != recordedSize || crc != info.crc) {
             unzClose(zip);
             return fail("Cannot read file in zip");
         }

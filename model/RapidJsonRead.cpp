@@ -50,6 +50,12 @@ const rapidjson::Value* RapidJsonRead::nonEmptyArray(const rapidjson::Value& obj
 
 void RapidJsonRead::parse(rapidjson::Document& doc, const std::string& text) {
     // c_str() is always terminated, so the parser stops at the first zero
-    // byte of the text or at its end, never beyond.
-    doc.Parse(text.c_str());
+    // byte of the text or at its end, never beyond. The iterative parser
+    // keeps its nesting on the heap, so deep brackets cannot overflow the
+    // stack; it accepts the same documents as the recursive one.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
+}
+
+void RapidJsonRead::parse(rapidjson::Document& doc, const char* data, std::size_t size) {
+    doc.Parse<rapidjson::kParseIterativeFlag>(data, size);
 }

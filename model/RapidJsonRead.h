@@ -2,6 +2,7 @@
 // Type-checked reads of RapidJSON values for the data-file readers: a
 // member of the wrong type reads as absent, so no file can trip the
 // library's asserts.
+#include <cstddef>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -25,4 +26,7 @@ public:
     static const rapidjson::Value* nonEmptyArray(const rapidjson::Value& obj, const char* key);
     // Parses text up to its first zero byte (never past its end).
     static void parse(rapidjson::Document& doc, const std::string& text);
+    // Parses exactly size bytes (a zero byte inside is an error). Neither
+    // form recurses, so nesting depth is bounded only by memory.
+    static void parse(rapidjson::Document& doc, const char* data, std::size_t size);
 };

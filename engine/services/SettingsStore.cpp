@@ -3,17 +3,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -41,24 +47,156 @@ void writeReal(Writer& w, double d) {
     }
 }
 
-bool readReal(const rapidjson::Value& v, double& out) {
-    if (v.IsNumber()) {
-        out = v.GetDouble();
-        return true;
-    }
-    if (!v.IsString()) return false;
-    const std::string s(v.GetString(), v.GetStringLength());
-    if (s == kNaN) {
+// One scalar of an entry as the file spells it. Numbers keep their text so
+// they are converted here, not by the parser's own number code.
+struct RawValue {
+    enum Kind { None, Bool, Number, String, Other };
+    explicit RawValue(Kind k = None) : kind(k) {}
+    Kind kind;
+    bool flag = false;
+    std::string text;
+};
+
+// A number's whole text as a finite double; false for text that is no
+// number or one outside the double range.
+bool numberText(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool readReal(const RawValue& v, double& out) {
+    if (v.kind == RawValue::Number) return numberText(v.text, out);
+    if (v.kind != RawValue::String) return false;
+    if (v.text == kNaN) {
         out = std::nan("");
-    } else if (s == kInfinity) {
+    } else if (v.text == kInfinity) {
         out = HUGE_VAL;
-    } else if (s == kNegInfinity) {
+    } else if (v.text == kNegInfinity) {
         out = -HUGE_VAL;
     } else {
         return false;
     }
     return true;
 }
+
+bool readInt(const RawValue& v, int32_t& out) {
+    if (v.kind != RawValue::Number) return false;
+    const char* end = v.text.data() + v.text.size();
+    auto [ptr, ec] = std::from_chars(v.text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Reads the file's one object of entries as events, so nothing recurses and
+// no document is built: {"key": {"t": kind, "v": scalar}, ...}. A key whose
+// entry has another shape is counted as bad; a later key of the same name
+// replaces an earlier one; in an entry the first "t" and "v" count.
+class EntryReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, EntryReader> {
+public:
+    using Store = std::function<bool(const std::string& key, const std::string& kind, const RawValue& v)>;
+    explicit EntryReader(Store store) : m_store(std::move(store)) {}
+
+    bool topIsNoObject = false;
+    size_t bad = 0;
+
+    bool Default() { return scalar(RawValue(RawValue::Other)); }
+    bool Bool(bool b) {
+        RawValue v{RawValue::Bool};
+        v.flag = b;
+        return scalar(v);
+    }
+    bool RawNumber(const char* str, rapidjson::SizeType len, bool) {
+        RawValue v{RawValue::Number};
+        v.text.assign(str, len);
+        return scalar(v);
+    }
+    bool String(const char* str, rapidjson::SizeType len, bool) {
+        RawValue v{RawValue::String};
+        v.text.assign(str, len);
+        return scalar(v);
+    }
+    bool Key(const char* str, rapidjson::SizeType len, bool) {
+        if (m_skip > 0) return true;
+        (m_depth == 1 ? m_key : m_member).assign(str, len);
+        return true;
+    }
+    bool StartObject() {
+        if (m_skip > 0) {
+            ++m_skip;
+        } else if (m_depth == 0) {
+            m_depth = 1;
+        } else if (m_depth == 1) {
+            m_depth = 2;
+            m_kind = RawValue();
+            m_value = RawValue();
+        } else {
+            nested();
+        }
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        if (m_skip > 0) {
+            --m_skip;
+        } else if (m_depth == 2) {
+            m_depth = 1;
+            if (m_kind.kind != RawValue::String || m_value.kind == RawValue::None ||
+                !m_store(m_key, m_kind.text, m_value))
+                ++bad;
+        } else {
+            m_depth = 0;
+        }
+        return true;
+    }
+    bool StartArray() {
+        if (m_depth == 0) return noObject();
+        if (m_skip > 0) {
+            ++m_skip;
+        } else if (m_depth == 1) {
+            ++bad;
+            m_skip = 1;
+        } else {
+            nested();
+        }
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        --m_skip;
+        return true;
+    }
+
+private:
+    bool noObject() {
+        topIsNoObject = true;
+        return false;
+    }
+    bool scalar(const RawValue& v) {
+        if (m_skip > 0) return true;
+        if (m_depth == 0) return noObject();
+        if (m_depth == 1) {
+            ++bad;
+        } else {
+            take(v);
+        }
+        return true;
+    }
+    // An object or array inside an entry: a member of that name is no scalar.
+    void nested() {
+        take(RawValue(RawValue::Other));
+        m_skip = 1;
+    }
+    void take(const RawValue& v) {
+        RawValue* slot = m_member == "t" ? &m_kind : m_member == "v" ? &m_value : nullptr;
+        if (slot && slot->kind == RawValue::None) *slot = v;
+    }
+
+    Store m_store;
+    int m_depth = 0;  // 1: in the top object, 2: in an entry
+    int m_skip = 0;   // open brackets of a value being skipped
+    std::string m_key;
+    std::string m_member;
+    RawValue m_kind;
+    RawValue m_value;
+};
 
 bool writeAll(int fd, const std::string& text) {
     const char* p = text.data();
@@ -82,7 +220,31 @@ SettingsStore::SettingsStore(const std::string& path) { open(path); }
 bool SettingsStore::open(const std::string& path) {
     m_path = path;
     m_values.clear();
+    if (!isInMemory()) removeStaleTemps();
     return load();
+}
+
+void SettingsStore::removeStaleTemps() const {
+    // Temp files are "<name>.tmp-" plus mkstemp's six letters or digits; a
+    // flush cut short between creating and renaming one leaves it behind.
+    const fs::path target(m_path);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const bool ours = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        std::error_code statEc;
+        if (!ours || !it->is_regular_file(statEc) || it->is_symlink(statEc)) continue;
+        std::error_code rmEc;
+        if (fs::remove(it->path(), rmEc)) ++removed;
+    }
+    if (removed > 0)
+        log("SettingsStore: removed %d unfinished temp file%s of %s", removed, removed == 1 ? "" : "s",
+            m_path.c_str());
 }
 
 template <class T>
@@ -140,45 +302,44 @@ bool SettingsStore::load() {
     }
     const std::string text = bytes.str();
 
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        char reason[160];
-        std::snprintf(reason, sizeof reason, "JSON error at byte %zu: %s", doc.GetErrorOffset(),
-                      rapidjson::GetParseError_En(doc.GetParseError()));
-        copyAside(reason);
-        return false;
-    }
-    if (!doc.IsObject()) {
-        copyAside("top level is not an object");
-        return false;
-    }
-
-    size_t bad = 0;
-    for (const auto& member : doc.GetObject()) {
-        const std::string key(member.name.GetString(), member.name.GetStringLength());
-        const rapidjson::Value& entry = member.value;
-        if (!entry.IsObject() || !entry.HasMember("t") || !entry["t"].IsString() || !entry.HasMember("v")) {
-            ++bad;
-            continue;
-        }
-        const std::string kind(entry["t"].GetString(), entry["t"].GetStringLength());
-        const rapidjson::Value& v = entry["v"];
+    EntryReader handler([this](const std::string& key, const std::string& kind, const RawValue& v) {
         double real = 0.0;
-        if (kind == "bool" && v.IsBool()) {
-            m_values[key] = v.GetBool();
-        } else if (kind == "int" && v.IsInt()) {
-            m_values[key] = static_cast<int32_t>(v.GetInt());
-        } else if (kind == "float" && readReal(v, real)) {
+        int32_t integer = 0;
+        if (kind == "bool" && v.kind == RawValue::Bool) {
+            m_values[key] = v.flag;
+        } else if (kind == "int" && readInt(v, integer)) {
+            m_values[key] = integer;
+        } else if (kind == "float" && readReal(v, real) && !(std::fabs(real) > FLT_MAX && std::isfinite(real))) {
             m_values[key] = static_cast<float>(real);
         } else if (kind == "double" && readReal(v, real)) {
             m_values[key] = real;
-        } else if (kind == "string" && v.IsString()) {
-            m_values[key] = std::string(v.GetString(), v.GetStringLength());
+        } else if (kind == "string" && v.kind == RawValue::String) {
+            m_values[key] = v.text;
         } else {
-            ++bad;
+            return false;
         }
+        return true;
+    });
+    // Iterative: a file of deep brackets cannot overflow the stack. Numbers
+    // come as their text and are converted by numberText().
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, handler);
+    if (handler.topIsNoObject) {
+        m_values.clear();
+        copyAside("top level is not an object");
+        return false;
     }
+    if (result.IsError()) {
+        m_values.clear();
+        char reason[160];
+        std::snprintf(reason, sizeof reason, "JSON error at byte %zu: %s", result.Offset(),
+                      rapidjson::GetParseError_En(result.Code()));
+        copyAside(reason);
+        return false;
+    }
+    const size_t bad = handler.bad;
     if (bad > 0) {
         char reason[80];
         std::snprintf(reason, sizeof reason, "%zu malformed entr%s skipped", bad, bad == 1 ? "y" : "ies");

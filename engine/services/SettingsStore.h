@@ -2,8 +2,9 @@
 // A typed key-value store for user settings and saved progress.
 //
 // Sets are visible to gets at once; they reach disk only on flush(), which
-// rewrites the whole file atomically (temp file, fsync, rename), so a crash
-// leaves either the old file or the new one.
+// rewrites the whole file atomically (temp file, fsync, rename, fsync of the
+// folder), so a crash leaves either the old file or the new one. A temp file
+// a crash left behind is removed when the store opens.
 //
 // File format (JSON, UTF-8), one member per key, each value with its kind:
 //   {
@@ -14,7 +15,8 @@
 //     "save":  {"t": "string", "v": "{\"chain\":[1,2]}"}
 //   }
 // Non-finite floats and doubles are written as the strings "NaN",
-// "Infinity" and "-Infinity".
+// "Infinity" and "-Infinity". A number that is out of its kind's range (or
+// no 32-bit integer for "int") is an entry of the wrong kind.
 //
 // A file that cannot be read as this format is copied aside unchanged to
 // "<path>.unreadable-<n>" (the first free n from 1, so earlier copies are
@@ -74,6 +76,8 @@ private:
     template <class T>
     T get(const std::string& key, const T& defaultValue) const;
     bool load();
+    // Deletes temp files a cut-short flush of this store left beside it.
+    void removeStaleTemps() const;
     std::string serialize() const;
     bool writeAtomically(const std::string& text) const;
     void copyAside(const std::string& reason) const;

@@ -266,7 +266,7 @@ void ChainGameLayer::initShooter(Level* level) {
     if (points.empty()) return;
     const engine::Vec2 p = points.front();
 
-    const bool ownFrame = !level->shooterTextures.empty();
+    const bool ownFrame = m_rules.ownShooterFrame && !level->shooterTextures.empty();
     std::string frame;
     if (ownFrame) {
         frame = level->shooterTextures.front();

@@ -276,6 +276,8 @@ public:
     void removeSpriteArray(BallArray* balls);
 
 protected:
+    friend struct ChainGameLayerTestAccess;
+
     // ---- hooks a mode fills ----------------------------------------------------
     // The per-frame level check's first step (map stars); nothing by default.
     virtual void updateMapStars() {}
@@ -285,6 +287,10 @@ protected:
     virtual void breakExpiredStars() {}
     // The score changed by points (already added to m_score).
     virtual void onScoreAdded(long long) {}
+    // No track is closing a gap any more: the link of the shot has ended.
+    virtual void linkEnded() {}
+    // The shot trail of a ball outside the seven colours.
+    virtual engine::ParticleSystem* otherTrackParticle() const { return m_trackParticles[0]; }
     // The score reaches the HUD; position is where the points came from.
     virtual void reportScore(const engine::Vec2& position) = 0;
     // The HUD label flying score texts head for; null when there is none.
@@ -320,6 +326,8 @@ protected:
     // One flight step of one ball: false when the ball left the flight.
     enum class FlightResult { Flying, Gone, Hidden, StarCollected };
     FlightResult flightStep(Ball* ball, float dt);
+    // The flight step of a laser ball that flies on after its beam.
+    FlightResult laserFlightStep(Ball* ball, float dt);
     void replaceVanishedCurrentBall();
     int drawBoardColor();
     void rebuildBoardColors();

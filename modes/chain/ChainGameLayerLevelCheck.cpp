@@ -58,6 +58,7 @@ void ChainGameLayer::checkStar(float) {
         // tracks: the mode's loss, once.
         if (!m_isExitQueued && !m_isCleared) {
             m_isExitQueued = true;
+            unschedule(&ChainGameLayer::checkStar);
             runAction(engine::Sequence::create(
                 engine::CallFuncN::create([this](engine::Node* node) { exitFinished(node); })));
         }
@@ -86,6 +87,7 @@ void ChainGameLayer::updateFastFeed() {
     if (n <= m_rules.fastFeedOn && !m_isFastFeed && !m_isRollIn && !m_isFailed && !m_isCleared && !m_isExitClosed &&
         !m_isStopSkill && m_score < m_levelScore) {
         m_isFastFeed = true;
+        if (m_rules.fastFeedLogged) engine::log("speed:%f", static_cast<double>(m_rules.fastFeedInterval));
         if (reschedule) scheduleRollDriver(PATH_ONE, m_rules.fastFeedInterval, true);
     } else if (m_isFastFeed && (n >= m_rules.fastFeedOff || m_score >= m_levelScore)) {
         m_isFastFeed = false;
@@ -157,9 +159,9 @@ void ChainGameLayer::showRestScore() {
         showRestScoreCallback();
         return;
     }
-    longer->last->runAction(
-        engine::Sequence::create(engine::DelayTime::create(longer->seconds + m_rules.restEndWait),
-                                 engine::CallFunc::create([this]() { showRestScoreCallback(); })));
+    engine::Node* waiter = m_rules.restEndOnLayer ? static_cast<engine::Node*>(this) : longer->last;
+    waiter->runAction(engine::Sequence::create(engine::DelayTime::create(longer->seconds + m_rules.restEndWait),
+                                               engine::CallFunc::create([this]() { showRestScoreCallback(); })));
 }
 
 void ChainGameLayer::saveStatisticsData() {

@@ -81,7 +81,7 @@ int ChainGameLayer::clearCheack(const std::string& track, int index, bool allowC
         start = i;
         if (i == 0) {
             // A run that reaches back to the newest ball starts a new link.
-            m_linkCount = 0;
+            if (m_rules.linkEndsAtChainStart) m_linkCount = 0;
             break;
         }
     }
@@ -150,31 +150,37 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
                 default: AudioManager::playComb4(); break;
             }
             const int link = linkScore(m_linkCount);
-            showLinkScore(link, engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 170, 180)),
-                                             static_cast<float>(static_cast<int>(firstAt.y))));
+            showLinkScore(link, m_rules.clampScoreTexts
+                                    ? engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 170, 180)),
+                                                   static_cast<float>(static_cast<int>(firstAt.y)))
+                                    : firstAt);
             addToScore(link);
             reportScore(middle);
         }
 
         const int before = m_combCount;
         m_combCount += 1;
-        if (before >= 2) {
-            // The third removal in a row is the first combo.
-            const int k = m_combCount - 2;
+        if (before >= m_rules.comboAfter) {
+            const int k = m_combCount - m_rules.comboAfter;
             if (m_statisticsData) {
                 m_statisticsData->setBestCombCount(k);
                 m_statisticsData->combCount += 1;
             }
-            const int combo = comboScore(k);
-            showCombScore(combo, engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 190, 200)),
-                                              static_cast<float>(static_cast<int>(firstAt.y) - 50)));
+            const int combo = comboScore(m_combCount - 2);
+            showCombScore(combo, m_rules.clampScoreTexts
+                                     ? engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 190, 200)),
+                                                    static_cast<float>(static_cast<int>(firstAt.y) - 50))
+                                     : engine::Vec2(firstAt.x, firstAt.y - 50.f));
             addToScore(combo);
             reportScore(engine::Vec2(middle.x, middle.y - 50.f));
         }
 
         if (!m_isBombSkill) {
             m_linkCount += 1;
-            if (m_statisticsData) {
+            if (m_statisticsData && m_rules.linkRaisesBestCombo) {
+                m_statisticsData->setBestCombCount(m_linkCount);
+                m_statisticsData->combCount += 1;
+            } else if (m_statisticsData) {
                 m_statisticsData->setBestLinkCount(m_linkCount);
                 m_statisticsData->linkCount += 1;
             }
@@ -389,7 +395,7 @@ void ChainGameLayer::showLaserScore(engine::Sprite* praise, int hits) {
     if (label) {
         const engine::Size& size = praise->getContentSize();
         label->setPosition(size.width * 0.5f, -size.height * 0.5f);
-        praise->addChild(label, 100);
+        praise->addChild(label, m_rules.laserScoreLabelZ);
     }
     praise->runAction(engine::Sequence::create(
         engine::FadeIn::create(0.4f), engine::FadeOut::create(1.6f),

@@ -217,9 +217,9 @@ void ChainGameLayer::pushBallFromPath(const std::string& track, int index, int s
         if (target >= length) continue;  // never past the last point
         PathPoint* point = path->get(target);
         ball->increasePathPosition(point ? point->position : ball->getPosition(), steps);
-        if (!m_isStopSkill && !m_isBackSkill &&
-            (ball->runningActionCount() == 0 || ball->getActionRotate() == -2)) {
-            if (ball->getActionRotate() == -2) ball->stopAllActions();
+        const bool reverse = m_rules.spinRecords && ball->getActionRotate() == -2;
+        if (!m_isStopSkill && !m_isBackSkill && (ball->runningActionCount() == 0 || reverse)) {
+            if (reverse) ball->stopAllActions();
             startBallRotateAnimation(ball);
         }
         if (point) ball->setRotation(point->angle);
@@ -335,7 +335,7 @@ void ChainGameLayer::attractPath(float) {
     for (const auto& [track, list] : m_attractedBalls) {
         if (list && chainOf(track) && !list->empty()) return;
     }
-    m_linkCount = 0;
+    linkEnded();
 }
 
 void ChainGameLayer::goBackSomeStepsPath(float) {
@@ -388,8 +388,8 @@ void ChainGameLayer::findNeedBackBall(const std::string& track, int index, int s
             ball->increasePathPosition(point ? point->position : ball->getPosition(), steps);
             if (point) ball->setRotation(point->angle);
             if (!m_isStopSkill && m_isBackSkill &&
-                (ball->runningActionCount() == 0 || ball->getActionRotate() == 2)) {
-                if (ball->getActionRotate() == 2) ball->stopAllActions();
+                (ball->runningActionCount() == 0 || (m_rules.spinRecords && ball->getActionRotate() == 2))) {
+                if (m_rules.spinRecords && ball->getActionRotate() == 2) ball->stopAllActions();
                 startBallReverseRotateAnimation(ball);
             }
         } else {
@@ -557,9 +557,9 @@ void ChainGameLayer::startBallRotateAnimation(Ball* ball) {
     engine::Animate* animate = animation ? engine::Animate::create(animation) : nullptr;
     if (!animate) return;
     engine::RepeatForever* spin = engine::RepeatForever::create(animate);
-    spin->setTag(ball->pathIndex);
+    if (m_rules.spinRecords) spin->setTag(ball->pathIndex);
     ball->runAction(spin);
-    ball->setActionRotate(2);
+    if (m_rules.spinRecords) ball->setActionRotate(2);
 }
 
 void ChainGameLayer::startBallReverseRotateAnimation(Ball* ball) {
@@ -568,9 +568,9 @@ void ChainGameLayer::startBallReverseRotateAnimation(Ball* ball) {
         std::string("bubble_") + colourLetter(ball->type) + "_reverse_rotation");
     engine::Animate* animate = animation ? engine::Animate::create(animation) : nullptr;
     if (!animate) return;
-    ball->setActionRotate(-2);
+    if (m_rules.spinRecords) ball->setActionRotate(-2);
     engine::RepeatForever* spin = engine::RepeatForever::create(animate);
-    spin->setTag(ball->pathIndex);
+    if (m_rules.spinRecords) spin->setTag(ball->pathIndex);
     ball->runAction(spin);
 }
 

@@ -117,9 +117,10 @@ void ChainGameLayer::spmFinishedByNewShowWord(engine::Node* text) {
 void ChainGameLayer::showLinkScore(const int& points, const engine::Vec2& position) {
     char text[100];
     std::snprintf(text, sizeof text, "Link x%d +%u", m_linkCount, static_cast<unsigned>(points));
-    engine::LabelBMFont* word = label(text, AssetsHelper::FONT_COMB);
+    engine::LabelBMFont* word =
+        label(text, m_rules.linkTextInDefaultFont ? AssetsHelper::FONT_DEFAULT : AssetsHelper::FONT_COMB);
     if (!word) return;
-    word->setScale(1.1f);
+    word->setScale(m_rules.wordTextScale);
     addChild(word, m_rules.wordTextZ);
     word->setPosition(position);
     showWord(word);
@@ -127,10 +128,10 @@ void ChainGameLayer::showLinkScore(const int& points, const engine::Vec2& positi
 
 void ChainGameLayer::showCombScore(const int& points, const engine::Vec2& position) {
     char text[100];
-    std::snprintf(text, sizeof text, "Combo x%d +%u", m_combCount - 2, static_cast<unsigned>(points));
+    std::snprintf(text, sizeof text, "Combo x%d +%u", m_combCount - m_rules.comboAfter, static_cast<unsigned>(points));
     engine::LabelBMFont* word = label(text, AssetsHelper::FONT_COMB);
     if (!word) return;
-    word->setScale(1.1f);
+    word->setScale(m_rules.wordTextScale);
     addChild(word, m_rules.wordTextZ);
     word->setPosition(position);
     showWord(word);

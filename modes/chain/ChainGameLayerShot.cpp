@@ -158,7 +158,7 @@ void ChainGameLayer::shoot(float x, float y) {
 
     Ball* ball = m_currentBall;
     const bool laser = ball->type == BUBBLE_TYPE_LASER;
-    if (!laser) m_shootBalls->append(ball);
+    if (!laser || m_rules.laserBallFlies) m_shootBalls->append(ball);
 
     const engine::Vec2 p = shooterPosition();
     const float a = std::atan2(y - p.y, x - p.x);
@@ -268,7 +268,7 @@ Ball* ChainGameLayer::randomBall(float x, float y) {
 // ---- flight -----------------------------------------------------------------------------------
 
 engine::ParticleSystem* ChainGameLayer::trackParticleOf(int colour) const {
-    if (colour < BUBBLE_TYPE_A || colour > BUBBLE_TYPE_G) colour = BUBBLE_TYPE_A;
+    if (colour < BUBBLE_TYPE_A || colour > BUBBLE_TYPE_G) return otherTrackParticle();
     return m_trackParticles[static_cast<size_t>(colour - 1)];
 }
 
@@ -290,7 +290,51 @@ void ChainGameLayer::stopTrail(Ball* ball) {
     if (engine::ParticleSystem* trail = trackParticleOf(ball->type)) trail->stopSystem();
 }
 
+ChainGameLayer::FlightResult ChainGameLayer::laserFlightStep(Ball* ball, float dt) {
+    const float w = static_cast<float>(Layout::WIDTH);
+    const float h = static_cast<float>(Layout::HEIGHT);
+    const float step = std::min(dt, Layout::ANIMATION_INTERVAL_MIN);
+    const float length = std::sqrt(ball->vx * ball->vx + ball->vy * ball->vy) * step;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kMaxFlightStep)));
+    const float pieceTime = step / static_cast<float>(pieces);
+    for (int piece = 0; piece < pieces; ++piece) {
+        if (ball->mX < 0.f || ball->mX > w || ball->mY < 0.f || ball->mY > h) {
+            // The gap at the last ball it took closes when its sides match.
+            if (m_laserRemoved != 0 && m_laserFlagPoint) {
+                const std::string track = m_laserFlagPoint->pathName;
+                const int j = m_laserFlagPoint->ballIndex;
+                if (!m_attractedBalls[track]) m_attractedBalls[track] = BallArray::create();
+                BallArray* chain = chainOf(track);
+                if (chain && j >= 1 && j < chain->count()) {
+                    Ball* behind = chain->at(j - 1);
+                    Ball* ahead = chain->at(j);
+                    if (behind && ahead && behind->type == ahead->type &&
+                        ahead->pathIndex - behind->pathIndex > m_ballSpacing + 5) {
+                        addToBallAttracted(track, ahead);
+                    }
+                }
+            }
+            m_laserRemoved = 0;
+            m_laserFlagPoint.reset();
+            if (m_laserParticle) m_laserParticle->stopSystem();
+            m_isLaserFlying = false;
+            return FlightResult::Hidden;
+        }
+        m_isLaserFlying = true;
+        if (std::optional<PathFlagPoint> hit = cheackcollision(ball)) {
+            // One ball a frame: it stands still while it takes it.
+            m_laserFlagPoint = hit;
+            laserSkill(*hit, ball);
+            return FlightResult::Flying;
+        }
+        ball->updateShootBall(pieceTime);
+        if (m_laserParticle) m_laserParticle->setPosition(logicalOf(ball));
+    }
+    return FlightResult::Flying;
+}
+
 ChainGameLayer::FlightResult ChainGameLayer::flightStep(Ball* ball, float dt) {
+    if (ball->type == BUBBLE_TYPE_LASER) return laserFlightStep(ball, dt);
     const float w = static_cast<float>(Layout::WIDTH);
     const float h = static_cast<float>(Layout::HEIGHT);
     const float step = std::min(dt, Layout::ANIMATION_INTERVAL_MIN);
@@ -301,6 +345,7 @@ ChainGameLayer::FlightResult ChainGameLayer::flightStep(Ball* ball, float dt) {
     for (int piece = 0; piece < pieces; ++piece) {
         if (ball->mX < 0.f || ball->mX > w || ball->mY < 0.f || ball->mY > h) {
             m_combCount = 0;  // a ball that leaves the screen ends the combo
+            m_isLaserFlying = false;
             stopTrail(ball);
             return FlightResult::Hidden;
         }
@@ -447,11 +492,12 @@ void ChainGameLayer::insertBall(Ball* shot, const PathFlagPoint& hit, int side) 
             pair->append(shot);
             pair->append(ball);
         } else {
-            c = ball->pathIndex - s;
+            c = ball->pathIndex - (b == 0 ? m_rules.rearInsertOffset : s);
         }
     }
-    const int e = c < 0 ? 1 : (c < n ? c : n - 1);
-    if (!(0 < e && e < n - 2)) {
+    int e = c < 0 ? 1 : (c < n ? c : n - 1);
+    if (m_rules.clampInsertion) e = std::clamp(c < 0 ? 3 : (c >= n ? n - 2 : c), 0, n - 1);
+    if (!(m_rules.clampInsertion || (0 < e && e < n - 2))) {
         // No place on the track for it: the ball is lost like one that
         // leaves the screen.
         shot->removeFromNode(m_ballBatch, true);

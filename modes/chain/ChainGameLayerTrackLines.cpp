@@ -139,7 +139,7 @@ int ChainGameLayer::getPathBgColorByMapIndex() const {
         case 2: return odd() ? 1 : 3;
         case 3: return odd() ? 1 : 5;
         case 4: return odd() ? 1 : 0;
-        case 5: return odd() ? 2 : 0;
+        case 5: return m_rules.mapFiveDrawsSet && odd() ? 2 : 0;
         default: return 3;
     }
 }

@@ -21,6 +21,11 @@ struct ChainRules {
     bool exitHoleTurned;
     // Map widgets take the angle and mirror flag their level gives them.
     bool widgetsTurnAndFlip;
+    // The shooter shows the level's own shooter picture when it names one
+    // (then without bases); otherwise a random one of four.
+    bool ownShooterFrame;
+    // Map 5 draws its track-line colour set (2 or 0) instead of always 0.
+    bool mapFiveDrawsSet;
 
     // ---- level check -------------------------------------------------------------
     // The level check runs before the cover depths in each frame.
@@ -33,8 +38,34 @@ struct ChainRules {
     int fastFeedOn;
     int fastFeedOff;
     float fastFeedInterval;
+    // The fast feed's switch-on writes a "speed:%f" log line.
+    bool fastFeedLogged;
     // The laser ball that replaces the current ball after a laser skill.
     int laserBallZ;
+
+    // ---- chain motion ------------------------------------------------------------
+    // A spinning ball records its direction and the push and back moves turn
+    // a ball spinning the other way; without it only a still ball starts.
+    bool spinRecords;
+
+    // ---- shot ----------------------------------------------------------------------
+    // A ball going in behind the rearmost ball lands this many track indices
+    // behind it.
+    int rearInsertOffset;
+    // Every insertion index is clamped into the track and the ball always
+    // goes in; without it an index at a track end drops the ball.
+    bool clampInsertion;
+    // The laser ball flies on (hidden) after its beam, taking one ball per
+    // contact and closing the gap at its last hit when it leaves the screen.
+    bool laserBallFlies;
+
+    // ---- matching ------------------------------------------------------------------
+    // A run whose backward scan reaches the newest ball starts a new link.
+    bool linkEndsAtChainStart;
+    // The combo starts once this many removals in a row came before.
+    int comboAfter;
+    // Links raise the best combo and the combo total (not the link ones).
+    bool linkRaisesBestCombo;
 
     // ---- skills ------------------------------------------------------------------
     // A stop or slow skill holds its track this long.
@@ -53,6 +84,13 @@ struct ChainRules {
     int scoreTextZ;
     int wordTextZ;
     int praiseZ;
+    // The laser score label inside its praise word.
+    int laserScoreLabelZ;
+    // Link and combo texts: kept inside the screen; the link text in the
+    // default font (else the combo font); their scale.
+    bool clampScoreTexts;
+    bool linkTextInDefaultFont;
+    float wordTextScale;
     // The remaining-score show of a cleared level: one label per this many
     // track points, each this much later than the one before, worth this
     // much; the level's end comes this long after the last label's delay.
@@ -60,4 +98,6 @@ struct ChainRules {
     float restDelay;
     int restPoints;
     float restEndWait;
+    // The end waits on the layer itself, not on the longer row's last label.
+    bool restEndOnLayer;
 };

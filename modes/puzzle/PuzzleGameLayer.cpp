@@ -27,33 +27,48 @@ namespace {
 constexpr int kLastUnlockingId = 599;
 
 const ChainRules kPuzzleRules = {
-    "PuzzleGameLayer",                  // layerName
-    18,                                 // ballBatchZ
-    22,                                 // ballZ
-    180,                                // particleCapacity
-    "effects/exploding_ring_two.plist", // otherBurstFile
-    6,                                  // exitHoleFromEnd
-    true,                               // exitHoleTurned
-    true,                               // widgetsTurnAndFlip
-    false,                              // checkBeforeCover: cover depths first
-    19,                                 // coveredZ: below the decorations (20)
-    22,                                 // uncoveredZ
-    8,                                  // fastFeedOn
-    18,                                 // fastFeedOff
-    0.011111111f,                       // fastFeedInterval: 1/90 s
-    30,                                 // laserBallZ
-    6.0f,                               // skillSeconds
-    200,                                // backSkillTicks
-    50,                                 // blastAhead
-    100,                                // blastBehind
-    20,                                 // laserHitPoints
-    25,                                 // scoreTextZ
-    27,                                 // wordTextZ
-    31,                                 // praiseZ
-    40,                                 // restStep
-    0.1f,                               // restDelay
-    100,                                // restPoints
-    0.5f,                               // restEndWait
+    "PuzzleGameLayer",                   // layerName
+    18,                                  // ballBatchZ
+    22,                                  // ballZ
+    180,                                 // particleCapacity
+    "effects/exploding_ring_two.plist",  // otherBurstFile
+    6,                                   // exitHoleFromEnd
+    true,                                // exitHoleTurned
+    true,                                // widgetsTurnAndFlip
+    true,                                // ownShooterFrame
+    true,                                // mapFiveDrawsSet
+    false,                               // checkBeforeCover: cover depths first
+    19,                                  // coveredZ: below the decorations (20)
+    22,                                  // uncoveredZ
+    8,                                   // fastFeedOn
+    18,                                  // fastFeedOff
+    0.011111111f,                        // fastFeedInterval: 1/90 s
+    false,                               // fastFeedLogged
+    30,                                  // laserBallZ
+    true,                                // spinRecords
+    24,                                  // rearInsertOffset
+    false,                               // clampInsertion
+    false,                               // laserBallFlies: the beam only
+    true,                                // linkEndsAtChainStart
+    2,                                   // comboAfter: the third removal in a row
+    false,                               // linkRaisesBestCombo
+    6.0f,                                // skillSeconds
+    200,                                 // backSkillTicks
+    50,                                  // blastAhead
+    100,                                 // blastBehind
+    20,                                  // laserHitPoints
+    25,                                  // scoreTextZ
+    27,                                  // wordTextZ
+    31,                                  // praiseZ
+    100,                                 // laserScoreLabelZ
+    true,                                // clampScoreTexts
+    false,                               // linkTextInDefaultFont
+    1.1f,                                // wordTextScale
+    40,                                  // restStep
+    0.1f,                                // restDelay
+    100,                                 // restPoints
+    0.5f,                                // restEndWait
+    false,                               // restEndOnLayer
 };
 
 }  // namespace
@@ -205,6 +220,8 @@ void PuzzleGameLayer::reportScore(const engine::Vec2& position) {
 }
 
 engine::Node* PuzzleGameLayer::scoreLabel() const { return PuzzleSceneBridge::sharedInstance()->getLbScore(); }
+
+void PuzzleGameLayer::linkEnded() { m_linkCount = 0; }
 
 int PuzzleGameLayer::jumpScore(int n) const { return PuzzleStatistics::countJumpScore(n); }
 

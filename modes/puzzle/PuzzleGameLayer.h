@@ -56,6 +56,7 @@ protected:
     void breakExpiredStars() override;
     void reportScore(const engine::Vec2& position) override;
     engine::Node* scoreLabel() const override;
+    void linkEnded() override;
     int jumpScore(int n) const override;
     int linkScore(int n) const override;
     int comboScore(int n) const override;

@@ -119,7 +119,37 @@ TEST_F(RecordsTest, LoadingTakesLaterDuplicatesAndMissingMembersAsZero) {
     EXPECT_EQ(records()->getScore(GAME_MODE_PUZZLE, 3), 20);
     EXPECT_EQ(records()->getStar(GAME_MODE_PUZZLE, 4), 0);
     EXPECT_EQ(records()->getScore(GAME_MODE_PUZZLE, 4), 7);
-    EXPECT_EQ(records()->getStar(GAME_MODE_PUZZLE, 0), 3);
+}
+
+// An id outside the mode's levels names no level: it is left out (so its
+// stars unlock nothing) and the text is kept aside before the first rewrite.
+TEST_F(RecordsTest, RecordsOutsideTheModesLevelsAreLeftOut) {
+    struct Case {
+        GameModes mode;
+        const char* text;
+        int keptId;
+    };
+    const Case cases[] = {
+        {GAME_MODE_PUZZLE, R"([{"stars":3},{"id":600,"stars":1,"score":5}])", 600},
+        {GAME_MODE_PUZZLE, R"([{"id":601,"stars":3},{"id":-4,"stars":3},{"id":1,"stars":1,"score":5}])", 1},
+        {GAME_MODE_CHALLENGE, R"([{"id":0,"stars":3,"score":9},{"id":300,"stars":1,"score":5}])", 300},
+        {GAME_MODE_CHALLENGE, R"([{"id":301,"stars":3,"score":9},{"id":7,"stars":1,"score":5}])", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        reload();
+        const bool puzzle = c.mode == GAME_MODE_PUZZLE;
+        if (puzzle) {
+            GameConfig::setPuzzleAchivement(c.text);
+        } else {
+            GameConfig::setClassicalAchivement(c.text);
+        }
+        EXPECT_EQ(records()->getAllStar(c.mode), 1);
+        EXPECT_EQ(records()->getScore(c.mode, c.keptId), 5);
+        records()->save(c.mode, 2, Record::make(1, 1));
+        EXPECT_EQ(store().getString(puzzle ? "achivement_puzzle_unreadable" : "achivement_classical_unreadable"),
+                  c.text);
+    }
 }
 
 TEST_F(RecordsTest, SeasonStarsSumOnlyTheSeasonsHundredLevels) {
@@ -237,12 +267,22 @@ TEST_F(RecordsTest, ArcadeFullTableDropsTheTwentyFirstAndAlwaysRewrites) {
 }
 
 TEST_F(RecordsTest, ArcadeUnreadableTextIsKeptAsideAndTheTableRefills) {
-    GameConfig::setArcadeAchivement(R"([{"score":480,"level":1)");
-    EXPECT_TRUE(table(arcade()).empty());
-    arcade()->save(ArcadeRecord::make(4, 50));
-    EXPECT_EQ(store().getString("achivement_arcade_unreadable"), R"([{"score":480,"level":1)");
-    EXPECT_EQ(table(arcade()), (std::vector<std::pair<int, int>>{{4, 50}}));
-    EXPECT_EQ(m_log.size(), 1u);
+    for (const char* text : {R"([{"score":480,"level":1)", R"({"score":480})", "7"}) {
+        SCOPED_TRACE(text);
+        reload();
+        store().removeKey("achivement_arcade_unreadable");
+        m_log.clear();
+        GameConfig::setArcadeAchivement(text);
+        // Read as no text at all: twenty default rows.
+        const std::vector<std::pair<int, int>> defaults(20, {1, 0});
+        EXPECT_EQ(table(arcade()), defaults);
+        arcade()->save(ArcadeRecord::make(4, 50));
+        EXPECT_EQ(store().getString("achivement_arcade_unreadable"), text);
+        std::vector<std::pair<int, int>> expected(20, {1, 0});
+        expected[0] = {4, 50};
+        EXPECT_EQ(table(arcade()), expected);
+        EXPECT_EQ(m_log.size(), 1u);
+    }
     // An empty list is readable: it stays empty, not twenty defaults.
     reload();
     GameConfig::setArcadeAchivement("[]");

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -268,6 +269,119 @@ TEST_F(SettingsStoreTest, MissingFileOrDirectoryStartsEmptyAndFlushCreatesIt) {
     store.setBool("on", true);
     ASSERT_TRUE(store.flush());
     EXPECT_TRUE(SettingsStore(nested.string()).getBool("on"));
+}
+
+// Random bit patterns (every finite double is as likely as its share of the
+// bits), subnormals and the extremes all come back bit for bit.
+TEST_F(SettingsStoreTest, DoublesAndFloatsRoundTripThroughTheirText) {
+    std::mt19937_64 random(14);
+    std::vector<double> doubles = {DBL_MIN, -DBL_MIN, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, -DBL_TRUE_MIN,
+                                   std::nextafter(DBL_MIN, 0.0), 2.2250738585072009e-308, 1e-320, 0.0, -0.0,
+                                   9007199254740993.0, 1e23, 5e-324};
+    std::vector<float> floats = {FLT_MIN, FLT_MAX, -FLT_MAX, FLT_TRUE_MIN, std::nextafter(FLT_MIN, 0.0f), 1e-40f};
+    while (doubles.size() < 3000) {
+        const uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) doubles.push_back(d);
+        // Subnormals: exponent bits cleared.
+        const uint64_t small = bits & 0x800FFFFFFFFFFFFFull;
+        std::memcpy(&d, &small, sizeof d);
+        doubles.push_back(d);
+        float f;
+        const uint32_t fbits = static_cast<uint32_t>(bits >> 32);
+        std::memcpy(&f, &fbits, sizeof f);
+        if (std::isfinite(f)) floats.push_back(f);
+    }
+    {
+        SettingsStore store(m_file.string());
+        for (size_t i = 0; i < doubles.size(); ++i) store.setDouble("d" + std::to_string(i), doubles[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store.setFloat("f" + std::to_string(i), floats[i]);
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore reread(m_file.string());
+    size_t wrong = 0;
+    for (size_t i = 0; i < doubles.size(); ++i) {
+        const double back = reread.getDouble("d" + std::to_string(i), 7.0);
+        if (!sameBits(back, doubles[i]) && ++wrong < 5) ADD_FAILURE() << std::hexfloat << doubles[i] << " read as " << back;
+    }
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const float back = reread.getFloat("f" + std::to_string(i), 7.0f);
+        if (!sameBits(back, floats[i]) && ++wrong < 5) ADD_FAILURE() << std::hexfloat << floats[i] << " read as " << back;
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_TRUE(m_log.empty());
+}
+
+// A number that is no value of its entry's kind is an entry of the wrong kind:
+// the key gives its default, the file is kept aside, the rest is read.
+TEST_F(SettingsStoreTest, NumbersOutOfTheirKindsRangeGiveTheDefault) {
+    struct Case {
+        const char* kind;
+        const char* number;
+        bool readable;
+        double value;  // read as a double (or float, or int)
+    };
+    const Case cases[] = {
+        {"double", "0e-97", true, 0.0},
+        {"double", "-0.0e+300", true, -0.0},
+        {"double", "4.9406564584124654e-324", true, DBL_TRUE_MIN},
+        {"double", "1.7976931348623157e308", true, DBL_MAX},
+        {"double", "3.399339999990993e-339", false, 7.0},  // below the smallest double
+        {"double", "1e-400", false, 7.0},
+        {"double", "1.7976931348623159e308", false, 7.0},  // above the largest
+        {"float", "3.4028234663852886e38", true, FLT_MAX},
+        {"float", "3.5e38", false, 7.0},
+        {"float", "1e-50", true, 0.0},  // a double in range; the float is zero
+        {"int", "2147483647", true, INT32_MAX},
+        {"int", "-2147483649", false, 7.0},
+        {"int", "1e3", false, 7.0},
+        {"int", "-0", true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.number);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        writeFile(m_file, std::string(R"({"keep":{"t":"string","v":"x"},"n":{"t":")") + c.kind + R"(","v":)" +
+                              c.number + "}}");
+        m_log.clear();
+        SettingsStore store;
+        EXPECT_EQ(store.open(m_file.string()), c.readable);
+        EXPECT_EQ(store.getString("keep"), "x");
+        EXPECT_EQ(fs::exists(m_dir / "settings.json.unreadable-1"), !c.readable);
+        EXPECT_EQ(m_log.size(), c.readable ? 0u : 1u);
+        const std::string kind = c.kind;
+        if (kind == "double") {
+            const double got = store.getDouble("n", 7.0);
+            EXPECT_TRUE(sameBits(got, c.value)) << got;
+        } else if (kind == "float") {
+            const float got = store.getFloat("n", 7.0f);
+            EXPECT_TRUE(sameBits(got, static_cast<float>(c.value))) << got;
+        } else {
+            EXPECT_EQ(store.getInt("n", 7), static_cast<int32_t>(c.value));
+        }
+    }
+}
+
+// A flush cut short between making its temp file and the rename leaves the
+// temp file; the next open removes such files and nothing else.
+TEST_F(SettingsStoreTest, OpeningRemovesTempFilesOfUnfinishedFlushes) {
+    {
+        SettingsStore store(m_file.string());
+        store.setInt("n", 3);
+        ASSERT_TRUE(store.flush());
+    }
+    for (const char* name : {"settings.json.tmp-a1B2c3", "settings.json.tmp-ZZZZZZ"}) writeFile(m_dir / name, "{\"n\":");
+    const std::vector<std::string> kept = {"other.json.tmp-a1B2c3", "settings.json", "settings.json.tmp-abc",
+                                           "settings.json.tmp-abcdefg", "settings.json.unreadable-1"};
+    for (const std::string& name : kept) {
+        if (name != "settings.json") writeFile(m_dir / name, "keep");
+    }
+    m_log.clear();
+    SettingsStore store(m_file.string());
+    EXPECT_EQ(store.getInt("n"), 3);
+    EXPECT_EQ(listDir(m_dir), kept);
+    EXPECT_EQ(m_log.size(), 1u);
 }
 
 TEST_F(SettingsStoreTest, InMemoryStoreFlushesWithoutWriting) {

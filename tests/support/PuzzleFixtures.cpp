@@ -253,7 +253,7 @@ std::string levelJson(const LevelPlan& plan) {
 }
 
 bool writeLevelFile(const std::string& root, const LevelPlan& plan) {
-    const std::string file = root + "/level/puzzle/" + std::to_string(plan.id) + ".dqv";
+    const std::string file = root + "/level/" + plan.modeFolder + "/" + std::to_string(plan.id) + ".dqv";
     return DataWriteUtil::writeFile(file, DataWriteUtil::encode(file, levelJson(plan), 2));
 }
 

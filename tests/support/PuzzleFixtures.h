@@ -80,11 +80,13 @@ struct LevelPlan {
     std::vector<engine::Vec2> shooters{{272.f, 560.f}};
     std::vector<engine::Vec2> stars{{100.f, 900.f}, {500.f, 900.f}, {300.f, 300.f}};
     std::vector<CoverPlan> covers;
+    // The mode's level folder: "puzzle", "arcade" or "challenge".
+    std::string modeFolder = "puzzle";
 };
 
 // The level task text of a fixture level (the JSON of "level/puzzle/<id>.dqv").
 std::string levelJson(const LevelPlan& plan);
-// "level/puzzle/<id>.dqv", scrambled like the game's files.
+// "level/<modeFolder>/<id>.dqv", scrambled like the game's files.
 bool writeLevelFile(const std::string& root, const LevelPlan& plan);
 
 }  // namespace testing_support

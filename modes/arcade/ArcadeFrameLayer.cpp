@@ -1,0 +1,134 @@
+#include "modes/arcade/ArcadeFrameLayer.h"
+
+#include <algorithm>
+
+#include "core/AssetsHelper.h"
+#include "core/GameConfig.h"
+#include "core/Layout.h"
+#include "core/OLabelGrowTo.h"
+#include "core/U.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "modes/arcade/ArcadeSceneBridge.h"
+
+namespace {
+
+constexpr float kCountUpTime = 0.5f;
+constexpr int kHudZ = 25;
+
+// score / levelScore in percent; a target of 0 or less is met at once.
+float percentOf(int score, int levelScore) {
+    if (levelScore <= 0) return 100.f;
+    return static_cast<float>(static_cast<double>(score) / static_cast<double>(levelScore) * 100.0);
+}
+
+// The counting label takes an int: larger run scores count to the largest.
+int countTarget(unsigned int value) {
+    return static_cast<int>(std::min<unsigned int>(value, static_cast<unsigned int>(INT32_MAX)));
+}
+
+}  // namespace
+
+ArcadeFrameLayer* ArcadeFrameLayer::create() {
+    auto* layer = new ArcadeFrameLayer();
+    if (!layer->Layer::init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->initTimeBar();
+    layer->autorelease();
+    return layer;
+}
+
+ArcadeFrameLayer::~ArcadeFrameLayer() { ArcadeSceneBridge::forgetFrameLayer(this); }
+
+bool ArcadeFrameLayer::initTimeBar() {
+    if (engine::Sprite* bottom = engine::Sprite::createWithSpriteFrameName("bottom_bg.png")) {
+        bottom->setPosition(static_cast<float>(Layout::HALF_WIDTH), bottom->getContentSize().height / 2.f);
+        addChild(bottom, 1);
+    }
+    const engine::Vec2 barAt(static_cast<float>(Layout::PROGRESS_BAR_X), static_cast<float>(Layout::PROGRESS_BAR_Y));
+    if (engine::Sprite* empty = engine::Sprite::createWithSpriteFrameName("progress_empty.png")) {
+        empty->setPosition(barAt);
+        addChild(empty, kHudZ);
+    }
+    m_progressBar = engine::ProgressBar::create(engine::Sprite::createWithSpriteFrameName("progress_full.png"));
+    if (m_progressBar) {
+        m_progressBar->setType(engine::ProgressBar::Type::Bar);
+        m_progressBar->setMidpoint({0.f, 0.f});
+        m_progressBar->setBarChangeRate({1.f, 0.f});
+        m_progressBar->setPercentage(std::clamp(GameConfig::getArcadeCurrentBar(), 0.f, 100.f));
+        m_progressBar->setPosition(barAt);
+        addChild(m_progressBar, kHudZ);
+    }
+
+    // The font names are set at start-up; without them the labels measure zero.
+    const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";
+    m_levelLabel = engine::LabelBMFont::create("0", font);
+    m_levelLabel->setScale(0.9f);
+    m_levelLabel->setAnchorPoint({0.f, 0.5f});
+    m_levelLabel->setPosition(static_cast<float>(Layout::TOP_LEVEL_X), Layout::TOP_LEVEL_Y);
+    addChild(m_levelLabel, kHudZ);
+
+    m_shownScore = GameConfig::getArcadeCurrentScore();
+    m_scoreLabel = engine::LabelBMFont::create(U::parseInt(countTarget(m_shownScore)), font);
+    m_scoreLabel->setScale(0.9f);
+    m_scoreLabel->setPosition(static_cast<float>(Layout::TOP_SCORE_X), Layout::TOP_LEVEL_Y - 2.f);
+    addChild(m_scoreLabel, kHudZ);
+
+    // Life icons for the stored lives 0 to 3; none for any other count.
+    const int lives = GameConfig::getPlayLive();
+    if (lives < 0 || lives > 3) return true;
+    const int xs[3] = {Layout::FIRST_STAR_BLACK_X, Layout::SECOND_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
+    for (int i = 0; i < 3; ++i) {
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(i < lives ? "live.png" : "live_black.png");
+        if (!icon) continue;
+        icon->setPosition(static_cast<float>(xs[i]), static_cast<float>(Layout::SECOND_STAR_BLACK_Y));
+        addChild(icon, kHudZ);
+    }
+    return true;
+}
+
+void ArcadeFrameLayer::updateLbScoreAndBar(unsigned int allScore, int score, int levelScore) {
+    updateLbScore(allScore);
+    updateBar(score, levelScore);
+}
+
+void ArcadeFrameLayer::updateLevelName(const char* text) {
+    if (m_levelLabel) m_levelLabel->setString(text ? text : "");
+}
+
+void ArcadeFrameLayer::updateEndingScore(int n) {
+    m_shownScore = static_cast<unsigned int>(n);
+    if (m_scoreLabel) m_scoreLabel->setString(U::parseInt(n));
+}
+
+void ArcadeFrameLayer::updateFrameLayer(const engine::Vec2&, int score, int levelScore) {
+    m_shownScore = static_cast<unsigned int>(score);
+    m_shownLevelScore = levelScore;
+    if (m_scoreLabel) m_scoreLabel->runAction(orrery2d::OLabelGrowTo::actionWithDuration(kCountUpTime, score));
+    if (m_progressBar) m_progressBar->setPercentage(std::clamp(percentOf(score, levelScore), 0.f, 100.f));
+}
+
+void ArcadeFrameLayer::updateLbScore(unsigned int value) {
+    if (m_scoreLabel) {
+        m_scoreLabel->runAction(orrery2d::OLabelGrowTo::actionWithDuration(kCountUpTime, countTarget(value)));
+    }
+}
+
+void ArcadeFrameLayer::updateBar(int score, int levelScore) {
+    const float percent = percentOf(score, levelScore);
+    if (m_progressBar) m_progressBar->setPercentage(std::clamp(percent, 0.f, 100.f));
+    GameConfig::setArcadeCurrentBar(percent);
+}
+
+void ArcadeFrameLayer::updateTimeBar(unsigned int, int) {
+    updateLbScore(m_shownScore);
+    if (m_progressBar) {
+        m_progressBar->setPercentage(
+            std::clamp(percentOf(static_cast<int>(countTarget(m_shownScore)), m_shownLevelScore), 0.f, 100.f));
+    }
+}
+
+float ArcadeFrameLayer::getTimeBarPercentage() const { return m_progressBar ? m_progressBar->getPercentage() : 0.f; }

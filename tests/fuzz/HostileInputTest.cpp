@@ -1,0 +1,200 @@
+// Inputs that once broke a reader (tests/fixtures/hostile/<fuzz target>/),
+// read through the same entry point as their fuzz target, each with the
+// outcome a player must get: the empty result with its log line, the
+// default value, the copy kept aside.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AchivementManager.h"
+#include "core/ArcadeAchivementManager.h"
+#include "core/ArcadeRecord.h"
+#include "core/Config.h"
+#include "core/GameConfig.h"
+#include "core/Record.h"
+#include "engine/services/SettingsStore.h"
+#include "model/DataWriteUtil.h"
+#include "model/Level.h"
+#include "model/LevelFactoryRapid.h"
+#include "model/PathBgColorManager.h"
+#include "model/PathFactory.h"
+#include "model/PathFactoryRapid.h"
+#include "model/PathManager.h"
+#include "tests/model/ModelFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string hostile(const std::string& name) {
+    std::ifstream in(std::string(KESH_FIXTURES) + "/hostile/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << name;
+    return s.str();
+}
+
+class HostileInputTest : public ModelFixture {
+protected:
+    void TearDown() override {
+        AchivementManager::purgeAchivementManager();
+        ArcadeAchivementManager::purgeArcadeAchivementManager();
+        PathBgColorManager::destroyInstance();
+        ModelFixture::TearDown();
+    }
+    int linesStartingWith(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& line : m_log) n += line.compare(0, prefix.size(), prefix) == 0;
+        return n;
+    }
+};
+
+TEST_F(HostileInputTest, SettingsFileStartsTheStoreWithWhatCanBeRead) {
+    struct Case {
+        const char* file;
+        bool readable;
+        double a;  // getDouble("a", 7)
+    };
+    const Case cases[] = {
+        {"deep-brackets.json", false, 7.0},              // an entry nested 100,000 deep: no stack overflow
+        {"zero-with-exponent.json", true, 0.0},          // zero, whatever its exponent
+        {"below-the-smallest-double.json", false, 7.0},  // no double: the key's default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path dir = m_driver.writablePath() + "store-" + std::to_string(&c - cases);
+        fs::create_directories(dir);
+        const std::string bytes = hostile(std::string("settings_store/") + c.file);
+        std::ofstream(dir / "settings.json", std::ios::binary) << bytes;
+        m_log.clear();
+
+        engine::SettingsStore store;
+        EXPECT_EQ(store.open((dir / "settings.json").string()), c.readable);
+        EXPECT_EQ(store.getInt("keep"), 5);
+        const double a = store.getDouble("a", 7.0);
+        EXPECT_EQ(std::memcmp(&a, &c.a, sizeof a), 0) << a;
+        const fs::path aside = dir / "settings.json.unreadable-1";
+        EXPECT_EQ(fs::exists(aside), !c.readable);
+        EXPECT_EQ(m_log.size(), c.readable ? 0u : 1u);
+        if (!c.readable) {
+            std::ifstream in(aside, std::ios::binary);
+            std::ostringstream copy;
+            copy << in.rdbuf();
+            EXPECT_EQ(copy.str(), bytes);
+        }
+    }
+}
+
+TEST_F(HostileInputTest, LevelArchivesReadOnlyWhenWhole) {
+    struct Case {
+        const char* file;
+        int speed;
+        const char* err;
+    };
+    const Case cases[] = {
+        // A changed byte behind a wrong recorded size is caught.
+        {"wrong-size.zip", 0, "Cannot read file in zip\n"},
+        // Zip64 records count from the archive, not from the seed text.
+        {"zip64-from-pipe.zip", 48, ""},
+        {"zip64-forced.zip", 48, ""},
+        {"zip64-forced-deflated.zip", 48, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string zip = hostile(std::string("level_data/") + c.file);
+        const std::string name = LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, 7);
+        writeRaw(name, DataWriteUtil::scramble(name, std::vector<uint8_t>(zip.begin(), zip.end()), 2));
+        m_log.clear();
+        ::testing::internal::CaptureStderr();
+        Level* level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 7);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getSpeed(), c.speed);
+        EXPECT_EQ(level->getId(), c.speed ? 7 : 0);
+        EXPECT_EQ(linesStartingWith("GetParseError"), c.speed ? 0 : 1);
+    }
+}
+
+TEST_F(HostileInputTest, DeepBracketsInADataFileAreAParseError) {
+    const std::string deep = hostile("level_json/deep-brackets.json");
+    writeData(LevelFactoryRapid::taskFileName(GAME_MODE_CHALLENGE, 12), deep, 2);
+    writeData(PathFactoryRapid::pathFileName("deep"), deep, 1);
+    writeData(PathBgColorManager::colourFileName(), deep, 3);
+
+    Level* level = LevelFactoryRapid::createLevel(GAME_MODE_CHALLENGE, 12);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getSpeed(), 0);
+    PathManager* paths = PathFactoryRapid::create("deep");
+    ASSERT_NE(paths, nullptr);
+    EXPECT_EQ(paths->getPathCount(), 0);
+    EXPECT_EQ(PathBgColorManager::getInstance()->getPathBgParams(), nullptr);
+    EXPECT_EQ(linesStartingWith("GetParseError"), 3);
+}
+
+// One control point ten million units away: the track is left out, by the
+// packed reader and the plain one alike, before it is sampled.
+TEST_F(HostileInputTest, AFarControlPointLeavesItsTrackOut) {
+    const std::string text = hostile("path_file/far-control-point.json");
+    writeData(PathFactoryRapid::pathFileName("far"), text, 1);
+    writeText("paths/far.json", text);
+    for (PathManager* paths : {PathFactoryRapid::create("far"), PathFactory::create("far")}) {
+        ASSERT_NE(paths, nullptr);
+        EXPECT_EQ(paths->randomPath("path1"), nullptr);
+        EXPECT_NE(paths->randomPath("path2"), nullptr);
+    }
+    EXPECT_EQ(linesStartingWith("[PathFactoryRapid] track path1 is longer than"), 1);
+    EXPECT_EQ(linesStartingWith("[PathFactory] track path1 is longer than"), 1);
+}
+
+TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {
+    struct Case {
+        const char* file;
+        GameModes mode;
+        int stars;  // all stars read
+    };
+    const Case cases[] = {
+        {"deep-brackets.json", GAME_MODE_PUZZLE, 0},
+        {"deep-brackets.json", GAME_MODE_CHALLENGE, 0},
+        {"record-without-id.json", GAME_MODE_CHALLENGE, 1},  // no record of level 0
+        {"record-without-id.json", GAME_MODE_PUZZLE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AchivementManager::purgeAchivementManager();
+        const std::string text = hostile(std::string("level_records/") + c.file);
+        const bool puzzle = c.mode == GAME_MODE_PUZZLE;
+        const std::string aside = puzzle ? "achivement_puzzle_unreadable" : "achivement_classical_unreadable";
+        Config::setStringForKey(aside, "");
+        puzzle ? GameConfig::setPuzzleAchivement(text) : GameConfig::setClassicalAchivement(text);
+
+        AchivementManager* records = AchivementManager::sharedAchivementManager();
+        EXPECT_EQ(records->getAllStar(c.mode), c.stars);
+        EXPECT_EQ(records->getStar(c.mode, 0), 0);
+        records->save(c.mode, 9, Record::make(1, 10));
+        EXPECT_EQ(Config::getStringForKey(aside, ""), text);
+    }
+}
+
+TEST_F(HostileInputTest, UnreadableArcadeTableGivesTwentyDefaultRows) {
+    for (const char* file : {"deep-brackets.json", "cut-short.json"}) {
+        SCOPED_TRACE(file);
+        ArcadeAchivementManager::purgeArcadeAchivementManager();
+        const std::string text = hostile(std::string("arcade_table/") + file);
+        GameConfig::setArcadeAchivement(text);
+        engine::RefArray<ArcadeRecord>* rows = ArcadeAchivementManager::sharedArcadeAchivementManager()->getRecords();
+        ASSERT_EQ(rows->count(), ArcadeAchivementManager::kTableSize);
+        for (int i = 0; i < rows->count(); ++i) {
+            EXPECT_EQ(rows->at(i)->level, 1);
+            EXPECT_EQ(rows->at(i)->score, 0);
+        }
+        ArcadeAchivementManager::sharedArcadeAchivementManager()->save(ArcadeRecord::make(2, 10));
+        EXPECT_EQ(Config::getStringForKey("achivement_arcade_unreadable", ""), text);
+    }
+}
+
+}  // namespace
