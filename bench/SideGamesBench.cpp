@@ -15,7 +15,9 @@
 #include "sidegames/runner/GameMain.h"
 #include "sidegames/runner/GameObjHero.h"
 #include "sidegames/runner/GameObjMap.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "tests/support/BubbleGridScenarios.h"
+#include "tests/support/CardDeals.h"
 #include "tests/support/GeneratedPack.h"
 #include "tests/support/RunnerScenarios.h"
 #include "tests/support/SideGameScenes.h"
@@ -148,6 +150,33 @@ void BM_BubbleGridFrameFullBoard(benchmark::State& state) {
     engine::setLogSink({});
 }
 BENCHMARK(BM_BubbleGridFrameFullBoard);
+
+// The card table with the landlord's 20 cards in hand, both computer seats'
+// plays shown, and the play test run in every frame.
+void BM_CardTableFrameFullHand(benchmark::State& state) {
+    const std::string pack = packOrSkip(state);
+    if (pack.empty()) return;
+    engine::setLogSink([](const std::string&) {});
+    engine::HeadlessDriver driver({1920.f, 1080.f});
+    driver.context().files().addSearchRoot(pack, true);
+    SceneGame* table = testing_support::cardTableBeforeTheLead(driver);
+    if (!table) {
+        state.SkipWithError("no table");
+        return;
+    }
+    double total = 0.0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        table->OutCard(0.f);
+        driver.step(1);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    report(state, total, frames);
+    engine::setLogSink({});
+}
+BENCHMARK(BM_CardTableFrameFullHand);
 
 }  // namespace
 BENCHMARK_MAIN();

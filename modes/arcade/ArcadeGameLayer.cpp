@@ -2,11 +2,9 @@
 
 #include <climits>
 
-#include "core/AssetsHelper.h"
 #include "core/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/scene/LabelBMFont.h"
-#include "engine/scene/ParticleBatchNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "modes/arcade/ArcadeFrameLayer.h"
@@ -80,16 +78,7 @@ ArcadeGameLayer::~ArcadeGameLayer() { ArcadeSceneBridge::forgetGameLayer(this); 
 // ---- set-up -------------------------------------------------------------------
 
 void ArcadeGameLayer::initWithLevel(Level* level) {
-    m_level = level;
-    m_ballBatch = AssetsHelper::getSBN();
-    if (!m_ballBatch) {
-        engine::log("[ArcadeGameLayer] no ball batch; the level cannot be played");
-        initGameCantStartLayer();
-        return;
-    }
-    addChild(m_ballBatch, m_rules.ballBatchZ);
-    m_particleBatch = engine::ParticleBatchNode::create(m_rules.particleCapacity);
-    addChild(m_particleBatch, 25);
+    if (!initBatches(level)) return;
     m_allScore = GameConfig::getArcadeCurrentScore();
     if (!level || level->getShooter().empty() || level->getSpeed() <= 0) {
         engine::log("[ArcadeGameLayer] level %d has no shooter point or no speed; it cannot be played",

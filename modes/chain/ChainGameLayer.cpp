@@ -71,6 +71,21 @@ ChainGameLayer::~ChainGameLayer() {
 
 // ---- set-up -------------------------------------------------------------------
 
+bool ChainGameLayer::initBatches(Level* level) {
+    m_level = level;
+    m_ballBatch = AssetsHelper::getSBN();
+    if (!m_ballBatch) {
+        // Without the ball sheet nothing of the level can be shown.
+        engine::log("[%s] no ball batch; the level cannot start", m_rules.layerName);
+        initGameCantStartLayer();
+        return false;
+    }
+    addChild(m_ballBatch, m_rules.ballBatchZ);
+    m_particleBatch = engine::ParticleBatchNode::create(m_rules.particleCapacity);
+    addChild(m_particleBatch, 25);
+    return true;
+}
+
 void ChainGameLayer::schedulePlayCallbacks() {
     schedule(&ChainGameLayer::runMapExitAnimation, 1.0f);
     schedule(&ChainGameLayer::attractPath);

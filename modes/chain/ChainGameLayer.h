@@ -299,6 +299,14 @@ protected:
     virtual int jumpScore(int n) const = 0;
     virtual int linkScore(int n) const = 0;
     virtual int comboScore(int n) const = 0;
+    // A shot left the shooter (its counters are reset); nothing by default.
+    virtual void onShotFired() {}
+    // A run of count balls left the track (a blast and a chain reaction's
+    // runs included; m_linkCount tells which removal of the shot it is).
+    virtual void onRunRemoved(const std::string&, int) {}
+    // The ball batch and the particle batch of a level; false, with the
+    // mode's cannot-start step, when the ball sheet is missing.
+    bool initBatches(Level* level);
     // The schedules of a level that has started, in the mode's order.
     void schedulePlayCallbacks();
     // A node's box from its position and content size (anchor at the centre).

@@ -189,6 +189,7 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
 
     m_shotRemoved += n;
     if (m_statisticsData) m_statisticsData->clearBubbleCount += n;
+    if (n > 0) onRunRemoved(track, n);
 
     // The two balls now on either side of the gap: same colour, and the gap
     // closes (the ends that meet may form the next run).

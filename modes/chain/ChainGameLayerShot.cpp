@@ -38,6 +38,25 @@ float shooterRotationFor(float radians) { return radians * (-180.f / kPi) + 90.f
 
 engine::Vec2 logicalOf(const Ball* ball) { return engine::Vec2(ball->mX, ball->mY); }
 
+bool offScreen(const Ball* ball) {
+    return ball->mX < 0.f || ball->mX > static_cast<float>(Layout::WIDTH) || ball->mY < 0.f ||
+           ball->mY > static_cast<float>(Layout::HEIGHT);
+}
+
+// A frame's flight in pieces of at most kMaxFlightStep units, so that no
+// chain ball is skipped between two hit tests.
+struct FlightPieces {
+    int count;
+    float time;
+};
+
+FlightPieces flightPieces(const Ball* ball, float dt) {
+    const float step = std::min(dt, Layout::ANIMATION_INTERVAL_MIN);
+    const float length = std::sqrt(ball->vx * ball->vx + ball->vy * ball->vy) * step;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kMaxFlightStep)));
+    return {pieces, step / static_cast<float>(pieces)};
+}
+
 }  // namespace
 
 engine::Rect ChainGameLayer::boxOf(const engine::Node* node) {
@@ -151,6 +170,7 @@ void ChainGameLayer::shoot(float x, float y) {
     m_linkCount = 0;
     m_shotRemoved = 0;
     m_laserRemoved = 0;
+    onShotFired();
 
     AudioManager::playShoot();
     m_isShotLocked = true;
@@ -291,14 +311,11 @@ void ChainGameLayer::stopTrail(Ball* ball) {
 }
 
 ChainGameLayer::FlightResult ChainGameLayer::laserFlightStep(Ball* ball, float dt) {
-    const float w = static_cast<float>(Layout::WIDTH);
-    const float h = static_cast<float>(Layout::HEIGHT);
-    const float step = std::min(dt, Layout::ANIMATION_INTERVAL_MIN);
-    const float length = std::sqrt(ball->vx * ball->vx + ball->vy * ball->vy) * step;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kMaxFlightStep)));
-    const float pieceTime = step / static_cast<float>(pieces);
+    const FlightPieces split = flightPieces(ball, dt);
+    const int pieces = split.count;
+    const float pieceTime = split.time;
     for (int piece = 0; piece < pieces; ++piece) {
-        if (ball->mX < 0.f || ball->mX > w || ball->mY < 0.f || ball->mY > h) {
+        if (offScreen(ball)) {
             // The gap at the last ball it took closes when its sides match.
             if (m_laserRemoved != 0 && m_laserFlagPoint) {
                 const std::string track = m_laserFlagPoint->pathName;
@@ -335,15 +352,12 @@ ChainGameLayer::FlightResult ChainGameLayer::laserFlightStep(Ball* ball, float d
 
 ChainGameLayer::FlightResult ChainGameLayer::flightStep(Ball* ball, float dt) {
     if (ball->type == BUBBLE_TYPE_LASER) return laserFlightStep(ball, dt);
-    const float w = static_cast<float>(Layout::WIDTH);
-    const float h = static_cast<float>(Layout::HEIGHT);
-    const float step = std::min(dt, Layout::ANIMATION_INTERVAL_MIN);
-    const float length = std::sqrt(ball->vx * ball->vx + ball->vy * ball->vy) * step;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kMaxFlightStep)));
-    const float pieceTime = step / static_cast<float>(pieces);
+    const FlightPieces split = flightPieces(ball, dt);
+    const int pieces = split.count;
+    const float pieceTime = split.time;
 
     for (int piece = 0; piece < pieces; ++piece) {
-        if (ball->mX < 0.f || ball->mX > w || ball->mY < 0.f || ball->mY > h) {
+        if (offScreen(ball)) {
             m_combCount = 0;  // a ball that leaves the screen ends the combo
             m_isLaserFlying = false;
             stopTrail(ball);

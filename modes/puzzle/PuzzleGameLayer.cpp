@@ -91,17 +91,7 @@ PuzzleGameLayer::~PuzzleGameLayer() { PuzzleSceneBridge::forgetGameLayer(this); 
 // ---- set-up -------------------------------------------------------------------
 
 void PuzzleGameLayer::initWithLevel(Level* level) {
-    m_ballBatch = AssetsHelper::getSBN();
-    if (!m_ballBatch) {
-        // Without the ball sheet nothing of the level can be shown.
-        engine::log("[PuzzleGameLayer] no ball batch; the level cannot start");
-        initGameCantStartLayer();
-        return;
-    }
-    addChild(m_ballBatch, m_rules.ballBatchZ);
-    m_level = level;
-    m_particleBatch = engine::ParticleBatchNode::create(m_rules.particleCapacity);
-    addChild(m_particleBatch, 25);
+    if (!initBatches(level)) return;
     schedule(&PuzzleGameLayer::ballRollIn);
     if (!level) {
         engine::log("[PuzzleGameLayer] no level; the level cannot start");

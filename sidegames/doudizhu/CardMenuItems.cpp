@@ -25,3 +25,11 @@ engine::MenuItemSprite* customMenuItemWithSpriteFrameName(const std::string& nor
     return tinted(engine::Sprite::createWithSpriteFrameName(normalFrame),
                   engine::Sprite::createWithSpriteFrameName(disabledFrame), std::move(callback));
 }
+
+engine::Sprite* placeChild(engine::Node* parent, engine::Sprite* sprite, float x, float y, int z, float scale) {
+    if (!sprite) return nullptr;
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z);
+    return sprite;
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/scene/LabelTTF.h"
+#include "sidegames/doudizhu/CardMenuItems.h"
 #include "sidegames/doudizhu/CardStrings.h"
 #include "sidegames/doudizhu/Player.h"
 #include "sidegames/doudizhu/Poke.h"
@@ -21,14 +22,6 @@ engine::LabelTTF* label(engine::Node* parent, const std::string& text, float siz
     return l;
 }
 
-engine::Sprite* picture(engine::Node* parent, engine::Sprite* sprite, float x, float y, int z, float scale = 1.f) {
-    if (!sprite) return nullptr;
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 void Player::buildSeat() {
@@ -36,18 +29,18 @@ void Player::buildSeat() {
     m_cardNode->setPosition(0.f, -304.f);
     addChild(m_cardNode, 1);
     m_nameLabel = label(this, m_name, 28.8f, 0.f, -112.f, 1);
-    picture(this, engine::Sprite::create("icon_dou.png"), 104.f, -112.f, 0, 0.5f);
+    placeChild(this, engine::Sprite::create("icon_dou.png"), 104.f, -112.f, 0, 0.5f);
     m_scoreLabel = label(this, GetScoreString(), 28.8f, 160.f, -112.f, 1);
     m_tipLabel = label(this, CardStrings::text("tipinfo"), 38.4f, 880.f, 80.f, 1);
     if (m_tipLabel) {
         m_tipLabel->setColor(engine::Color3B(255, 255, 0));
         m_tipLabel->setVisible(false);
     }
-    picture(this, engine::Sprite::create("avator_bg1.png"), 0.f, 0.f, 0, 0.8f);
+    placeChild(this, engine::Sprite::create("avator_bg1.png"), 0.f, 0.f, 0, 0.8f);
     char avatar[100];
     std::snprintf(avatar, sizeof(avatar), "head/vtouxiang_%02d.png", std::rand() % 14 + 1);
-    picture(this, engine::Sprite::create(avatar), 0.f, 0.f, 0);
-    if (engine::Sprite* back = picture(this, engine::Sprite::createWithSpriteFrameName("b/poker_back.png"), 160.f, 0.f,
+    placeChild(this, engine::Sprite::create(avatar), 0.f, 0.f, 0);
+    if (engine::Sprite* back = placeChild(this, engine::Sprite::createWithSpriteFrameName("b/poker_back.png"), 160.f, 0.f,
                                        1, 0.3f)) {
         m_countLabel = label(back, "0", 208.f, 112.f, 176.f, 1);
     }
@@ -69,7 +62,7 @@ void Player::Score(int delta) {
 
 void Player::setDiZhu() {
     m_isLandlord = true;
-    picture(this, engine::Sprite::create("flag_lord.png"), 256.f, 0.f, 0);
+    placeChild(this, engine::Sprite::create("flag_lord.png"), 256.f, 0.f, 0);
 }
 
 namespace {

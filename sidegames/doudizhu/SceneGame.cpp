@@ -8,7 +8,6 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/resources/SpriteFrameCache.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -41,14 +40,6 @@ engine::AudioEngine& audio() { return engine::Context::current().audio(); }
 
 void effect(const char* file) { audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
-engine::Sprite* place(engine::Node* parent, engine::Sprite* sprite, float x, float y, int z, float scale = 1.f) {
-    if (!sprite) return nullptr;
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 engine::MenuItem* item(engine::MenuItem* it, float x, float y) {
     if (it) it->setPosition(x, y);
     return it;
@@ -63,11 +54,6 @@ void addRedLabel(engine::Node* panel, const std::string& text, float x, float y)
 }
 
 }  // namespace
-
-void loadCardSheet() {
-    engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
-    if (!frames.isSheetLoaded("images/cards.plist")) frames.addSpriteFramesWithFile("images/cards.plist");
-}
 
 engine::Scene* SceneGame::createScene() {
     SideGames::enter("cards");
@@ -89,8 +75,8 @@ bool SceneGame::init() {
     const engine::Vec2 centre(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
 
     audio().playBackgroundMusic("sound/MusicEx_Normal.ogg", true);
-    place(this, engine::Sprite::create("bg_table.jpg"), centre.x, centre.y, 0, 1.25f);
-    place(this, engine::Sprite::create("d_flag.png"), centre.x, centre.y + 160.f, 0);
+    placeChild(this, engine::Sprite::create("bg_table.jpg"), centre.x, centre.y, 0, 1.25f);
+    placeChild(this, engine::Sprite::create("d_flag.png"), centre.x, centre.y + 160.f, 0);
 
     m_backMenu = engine::Menu::create(
         item(customMenuItem("item_back.png", "item_back.png", engine::MenuItem::bind(this, &SceneGame::menuBackCallback)),
@@ -390,23 +376,23 @@ void SceneGame::callbackJieSuan() {
     const engine::Size size = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const bool win = isPlayerWin;
-    place(this,
+    placeChild(this,
           engine::Sprite::create(win ? "gameover/ddz_diploma_win_big_bg.jpg" : "gameover/ddz_diploma_lose_big_bg.jpg"),
           origin.x + size.width / 2.f, origin.y + size.height / 2.f, 1000, 1.4f);
 
     engine::Sprite* panel = engine::Sprite::create("gameover/bg_small.png");
     if (!panel) panel = engine::Sprite::create();
-    place(this, panel, origin.x + 2.f * size.width / 3.f, origin.y + size.height / 2.f, 1001);
-    place(panel,
+    placeChild(this, panel, origin.x + 2.f * size.width / 3.f, origin.y + size.height / 2.f, 1001);
+    placeChild(panel,
           engine::Sprite::create(win ? "gameover/gameresult_win_tiaofu.png" : "gameover/gameresult_lose_tiaofu.png"),
           560.f, 640.f, 0);
-    place(panel,
+    placeChild(panel,
           engine::Sprite::createWithSpriteFrameName(win ? "ddz_result_base_word_win.png"
                                                         : "ddz_result_base_word_lose.png"),
           560.f, 688.f, 0);
     const char* human = m_player1->isLandlord() ? (win ? "gameover/owner1_win.png" : "gameover/owner1_lose.png")
                                                 : (win ? "gameover/farmer1_win.png" : "gameover/farmer1_lose.png");
-    place(panel, engine::Sprite::create(human), -320.f, 320.f, 0);
+    placeChild(panel, engine::Sprite::create(human), -320.f, 320.f, 0);
 
     addRedLabel(panel, CardStrings::text("name"), 240.f, 480.f);
     addRedLabel(panel, CardStrings::text("score"), 560.f, 480.f);
@@ -419,7 +405,7 @@ void SceneGame::callbackJieSuan() {
         char delta[100];
         std::snprintf(delta, sizeof(delta), "%+d", deltas[id - 1]);
         addRedLabel(panel, delta, 768.f, y);
-        if (p->isLandlord()) place(panel, engine::Sprite::createWithSpriteFrameName("ddz_result_base_dizhu_flag.png"), 144.f, y, 0);
+        if (p->isLandlord()) placeChild(panel, engine::Sprite::createWithSpriteFrameName("ddz_result_base_dizhu_flag.png"), 144.f, y, 0);
     }
 
     engine::Menu* restart = engine::Menu::create(item(

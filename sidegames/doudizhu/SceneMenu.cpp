@@ -1,5 +1,6 @@
 #include "sidegames/doudizhu/SceneMenu.h"
 
+#include "engine/resources/SpriteFrameCache.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
@@ -9,6 +10,11 @@
 #include "sidegames/SideGames.h"
 #include "sidegames/doudizhu/CardMenuItems.h"
 #include "sidegames/doudizhu/SceneGame.h"
+
+void loadCardSheet() {
+    engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
+    if (!frames.isSheetLoaded("images/cards.plist")) frames.addSpriteFramesWithFile("images/cards.plist");
+}
 
 engine::Scene* SceneMenu::createScene() {
     SideGames::enter("cards");

@@ -4,7 +4,15 @@
 #include <random>
 #include <utility>
 
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Clock.h"
+#include "sidegames/SideGames.h"
 #include "sidegames/doudizhu/Player.h"
+#include "sidegames/doudizhu/PokeExhibitionZone.h"
+#include "sidegames/doudizhu/SceneGame.h"
 
 namespace testing_support {
 
@@ -49,6 +57,24 @@ const std::vector<int>& landlordRanks20() {
 const std::vector<int>& farmerRanks17() {
     static const std::vector<int> ranks = {0, 0, 1, 1, 2, 2, 3, 5, 5, 5, 8, 9, 11, 11, 12, 13, 14};
     return ranks;
+}
+
+SceneGame* cardTableBeforeTheLead(engine::HeadlessDriver& driver) {
+    s_runtimeData = RunTimeData{};
+    engine::setWallClockOverride(1000);
+    const bool opened = SideGames::open("cards");
+    engine::clearWallClockOverride();
+    if (!opened) return nullptr;
+    driver.step(2);
+    engine::Scene* scene = driver.director().getRunningScene();
+    auto* table = scene && scene->getChildrenCount() ? dynamic_cast<SceneGame*>(scene->getChildren()[0]) : nullptr;
+    if (!table) return nullptr;
+    table->menuReadyCallback(nullptr);
+    for (int i = 0; i < 400 && !table->bidMenu()->isVisible(); ++i) driver.step();
+    table->menuQiangCallback(nullptr);
+    table->seat(2)->exhibitionZone()->chuPai(cardsOfRanks({3, 3, 4, 4, 5, 5}));
+    table->seat(3)->exhibitionZone()->chuPai(cardsOfRanks({6, 7, 8, 9, 10, 11}));
+    return table;
 }
 
 }  // namespace testing_support

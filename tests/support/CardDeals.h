@@ -6,6 +6,11 @@
 #include "sidegames/doudizhu/PokeInfo.h"
 
 class Player;
+class SceneGame;
+
+namespace engine {
+class HeadlessDriver;
+}
 
 namespace testing_support {
 
@@ -23,5 +28,10 @@ Player* seatHolding(const std::vector<PokeInfo>& cards, bool isHuman = false);
 const std::vector<int>& landlordRanks20();
 // A farmer's 17 cards with the joker pair, a triple and one run of pairs.
 const std::vector<int>& farmerRanks17();
+
+// A table (the running scene on the driver, the pack a search root) after
+// the deal with the human as landlord holding 20 cards, both computer seats
+// showing a play of six cards; null when the table cannot be made.
+SceneGame* cardTableBeforeTheLead(engine::HeadlessDriver& driver);
 
 }  // namespace testing_support

@@ -126,8 +126,8 @@ bool Sheet::write(Output& out) const {
     root.set("frames", std::move(frames));
     root.set("metadata", std::move(metadata));
 
-    return out.writeWebp("images/" + m_name + ".webp", texture, true) &&
-           out.writeText("images/" + m_name + ".plist", root.document());
+    return out.writeWebp(m_folder + "images/" + m_name + ".webp", texture, true) &&
+           out.writeText(m_folder + "images/" + m_name + ".plist", root.document());
 }
 
 }  // namespace art

@@ -14,6 +14,9 @@ namespace art {
 class Sheet {
 public:
     explicit Sheet(std::string name) : m_name(std::move(name)) {}
+    // A sheet in a folder of the pack ("sidegames/<game>/"): its files go to
+    // folder + "images/".
+    Sheet(std::string name, std::string folder) : m_name(std::move(name)), m_folder(std::move(folder)) {}
 
     const std::string& name() const { return m_name; }
     // Takes the picture; a name given twice keeps the first picture.
@@ -30,6 +33,7 @@ private:
     int pack(int width, std::map<std::string, Place>& places) const;
 
     std::string m_name;
+    std::string m_folder;
     std::map<std::string, CanvasPtr> m_frames;
 };
 
