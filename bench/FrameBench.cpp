@@ -26,7 +26,7 @@ void timed(benchmark::State& state, F&& frame) {
         frame();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["share_of_1/60s"] = total / static_cast<double>(state.iterations()) / kBudget;
+    state.counters["share_of_frame"] = total / static_cast<double>(state.iterations()) / kBudget;
 }
 
 void BM_HeadlessFrame1000Sprites(benchmark::State& state) {

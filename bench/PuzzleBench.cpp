@@ -1,10 +1,13 @@
 // Puzzle and Arcade play logic: one frame of every callback of the mode's
 // chain layer (both roll drivers ticking, gap and push checks, the flight
 // of three balls with their hit tests, the recoil step, the cover and level
-// checks) on two tracks of 60 balls each, without drawing, as a share of
-// the 1/60 s frame.
+// checks) on two tracks, without drawing, as share_of_frame (of 1/60 s).
+// Variants: balls in flight far from the chains or just beside them, and
+// the growth of the frame with 60 to 480 balls a track, which stays linear
+// (aim at 480: under 0.2 % of the frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -46,13 +49,13 @@ struct ChainGameLayerTestAccess {
             l->m_shootBalls->append(b);
         }
     }
-    // The flying balls cross the empty lower half of the screen, again and
-    // again, far from every chain.
-    static void keepFlying(ChainGameLayer* l) {
-        float y = 250.f;
+    // The flying balls cross the screen again and again along the rows
+    // given, one ball a row.
+    static void keepFlying(ChainGameLayer* l, const std::vector<float>& rows, float fromX, float toX) {
+        size_t i = 0;
         for (Ball* b : *l->m_shootBalls) {
-            if (b->mX > 540.f || b->mY != y) b->setMXY(100.f, y);
-            y += 50.f;
+            const float y = rows[i++ % rows.size()];
+            if (b->mX > toX || b->mY != y) b->setMXY(fromX, y);
         }
     }
     static int flying(ChainGameLayer* l) { return l->m_shootBalls->count(); }
@@ -73,8 +76,34 @@ namespace {
 
 constexpr double kBudget = 1.0 / 60.0;
 
+// A track of five rows from topY down, gap apart, on the screen's upper
+// half; a longer track goes on in more blocks of five rows off to the right
+// of the screen, at the same heights, so any number of balls stays far from
+// the lower half. Long enough for balls balls 24 track points apart.
+testing_support::TrackPlan rowTrack(const std::string& name, float topY, int balls, float left, float gap) {
+    // About 560 track units a row hold a ball every 47 units.
+    const int rows = std::max(5, balls * 48 / 560 + 2);
+    testing_support::TrackPlan track{name, {}};
+    for (int r = 0; r < rows; ++r) {
+        const float y = topY - gap * static_cast<float>(r % 5);
+        const float x = left + 1000.f * static_cast<float>(r / 5);
+        const bool rightward = r % 2 == 0;
+        track.control.push_back({x + (rightward ? 40.f : 600.f), y});
+        track.control.push_back({x + (rightward ? 600.f : 40.f), y});
+    }
+    return track;
+}
+
+// Where the three balls fly, and the chains' rows.
+struct Flight {
+    std::vector<float> rows{250.f, 300.f, 350.f};  // the empty lower half
+    float fromX = 100.f, toX = 540.f;
+    float rowGap = 100.f;     // of the chains' rows
+    float secondLeft = 0.f;   // where the second track's rows start
+};
+
 template <class Layer>
-void measureFrames(benchmark::State& state, GameModes mode) {
+void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, const Flight& flight = Flight()) {
     engine::HeadlessDriver driver;
     const std::string root = driver.writablePath() + "/pack";
     testing_support::writePuzzleAssets(root);
@@ -86,8 +115,8 @@ void measureFrames(benchmark::State& state, GameModes mode) {
 
     testing_support::LevelPlan plan;
     testing_support::writePathFile(root, plan.pathId,
-                                   {testing_support::snakeTrack("path1", 1080.f, 6),
-                                    testing_support::snakeTrack("path2", 1050.f, 6)});
+                                   {rowTrack("path1", 1080.f, balls, 0.f, flight.rowGap),
+                                    rowTrack("path2", 1030.f, balls, flight.secondLeft, flight.rowGap)});
     plan.modeFolder = mode == GAME_MODE_PUZZLE ? "puzzle" : "arcade";
     testing_support::writeLevelFile(root, plan);
     engine::Ptr<Level> level(LevelFactoryRapid::createLevel(mode, plan.id));
@@ -107,19 +136,19 @@ void measureFrames(benchmark::State& state, GameModes mode) {
         if (frames % 200 == 0) {
             // The drivers advance and feed the chains each frame: put them
             // back before they reach their exits.
-            Access::setChain(layer, ChainGameLayer::PATH_ONE, 60);
-            Access::setChain(layer, ChainGameLayer::PATH_TWO, 60);
+            Access::setChain(layer, ChainGameLayer::PATH_ONE, balls);
+            Access::setChain(layer, ChainGameLayer::PATH_TWO, balls);
             Access::launch(layer, 3);
             engine::AutoreleasePool::current().drain();
         }
-        Access::keepFlying(layer);
+        Access::keepFlying(layer, flight.rows, flight.fromX, flight.toX);
         const auto t0 = std::chrono::steady_clock::now();
         Access::frame(layer, dt);
         engine::AutoreleasePool::current().drain();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
-    state.counters["share_of_1/60s"] = total / static_cast<double>(state.iterations()) / kBudget;
+    state.counters["share_of_frame"] = total / static_cast<double>(state.iterations()) / kBudget;
     // The frame measured what it claims: three balls still in flight.
     if (ChainGameLayerTestAccess::flying(layer) != 3) state.SkipWithError("a flying ball left the flight");
 }
@@ -127,6 +156,22 @@ void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE);
 }
 BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight);
+
+// The same frame with the flying balls between the rows of the first chain,
+// 70 units from the balls on either side and clear of the bends: just
+// beyond the hit test's reach (at 55 they are caught), so every chain ball
+// is tested as it is when a shot closes in, and none is hit. The second
+// track lies off to the right, so as not to fill the space between rows.
+void BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains(benchmark::State& state) {
+    measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE, 60, {{1010.f, 870.f, 730.f}, 160.f, 480.f, 140.f, 4000.f});
+}
+BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains);
+
+// Growth: 60 to 480 balls a track, the flying balls far from them.
+void BM_PuzzlePlayFrameGrowth(benchmark::State& state) {
+    measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_PuzzlePlayFrameGrowth)->Arg(60)->Arg(120)->Arg(240)->Arg(480);
 
 void BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     measureFrames<ArcadeGameLayer>(state, GAME_MODE_ARCADE);

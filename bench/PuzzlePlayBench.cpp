@@ -1,7 +1,7 @@
 // A whole Puzzle level of the generated pack played headless by the
 // scripted player, from the scene's start to the end of its result dialog,
-// as a multiple of real time (played seconds per second of wall time; the
-// aim is at least 100).
+// as x_real_time: played seconds per second of wall time, the level's set-up
+// included. The aim for levels 1 and 2 is at least 500.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -20,6 +20,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     e.target = target;
     m_entries.push_back(std::move(e));
     m_byTarget[target].push_back(m_entries.size() - 1);
+    ++target->m_actionCount;
     action->startWithTarget(target);
 }
 
@@ -27,20 +28,26 @@ void ActionManager::markRemoved(size_t index) {
     Entry& e = m_entries[index];
     if (e.removed) return;
     e.removed = true;
+    --e.target->m_actionCount;
     auto it = m_byTarget.find(e.target);
     if (it != m_byTarget.end()) {
         auto& list = it->second;
         list.erase(std::remove(list.begin(), list.end(), index), list.end());
         if (list.empty()) m_byTarget.erase(it);
     }
-    Ptr<Action> action = e.action;  // stop() may drop the last outside reference
+    // The entry lets go of its action here; the slot goes at the next
+    // compaction. stop() may drop the last outside reference, and the
+    // action's release may call back into the manager: e is not used after.
+    Ptr<Action> action = std::move(e.action);
+    ++m_removed;
     action->stop();
-    m_needsCompact = true;
 }
 
 void ActionManager::compactIfIdle() {
-    // Inside a pass the indices of the entries must stay put.
-    if (!m_ticking) compact();
+    // Inside a pass the indices of the entries must stay put. Slots are
+    // closed once they are half the list, so each removal costs O(1)
+    // amortised however many actions run.
+    if (!m_ticking && m_removed > 16 && m_removed * 2 > m_entries.size()) compact();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -78,7 +85,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) return;
     for (size_t i : it->second) {
-        if (m_entries[i].action->getTag() == tag) {
+        if (m_entries[i].action && m_entries[i].action->getTag() == tag) {
             markRemoved(i);
             compactIfIdle();
             return;
@@ -90,15 +97,12 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) return nullptr;
     for (size_t i : it->second) {
-        if (m_entries[i].action->getTag() == tag) return m_entries[i].action.get();
+        if (m_entries[i].action && m_entries[i].action->getTag() == tag) return m_entries[i].action.get();
     }
     return nullptr;
 }
 
-int ActionManager::runningActionCount(const Node* target) const {
-    auto it = m_byTarget.find(target);
-    return it == m_byTarget.end() ? 0 : static_cast<int>(it->second.size());
-}
+int ActionManager::runningActionCount(const Node* target) const { return target ? target->m_actionCount : 0; }
 
 size_t ActionManager::totalActionCount() const {
     size_t n = 0;
@@ -107,7 +111,7 @@ size_t ActionManager::totalActionCount() const {
 }
 
 void ActionManager::compact() {
-    if (!m_needsCompact) return;
+    if (m_removed == 0) return;
     std::vector<Entry> kept;
     kept.reserve(m_entries.size());
     for (Entry& e : m_entries) {
@@ -119,11 +123,10 @@ void ActionManager::compact() {
     m_entries.swap(kept);
     m_byTarget.clear();
     for (size_t i = 0; i < m_entries.size(); ++i) m_byTarget[m_entries[i].target].push_back(i);
-    m_needsCompact = false;
+    m_removed = 0;
     m_ticking = true;  // defer any compaction triggered while dropping
     dropped.clear();
     m_ticking = false;
-    if (m_needsCompact) compact();
 }
 
 void ActionManager::tick(float dt) {
@@ -140,7 +143,7 @@ void ActionManager::tick(float dt) {
         if (!m_entries[i].removed && action->isDone()) markRemoved(i);
     }
     m_ticking = false;
-    compact();
+    compactIfIdle();
 }
 
 }  // namespace engine

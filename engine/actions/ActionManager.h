@@ -48,7 +48,7 @@ private:
     std::vector<Entry> m_entries;
     std::unordered_map<const Node*, std::vector<size_t>> m_byTarget;  // live entries
     bool m_ticking = false;
-    bool m_needsCompact = false;
+    size_t m_removed = 0;  // removed entries still in m_entries
     bool m_paused = false;
 };
 

@@ -326,7 +326,7 @@ void Node::stopActionByTag(int tag) { Context::current().actions().removeActionB
 
 Action* Node::getActionByTag(int tag) const { return Context::current().actions().getActionByTag(tag, this); }
 
-int Node::runningActionCount() const { return Context::current().actions().runningActionCount(this); }
+int Node::runningActionCount() const { return m_actionCount; }
 
 // --- callbacks --------------------------------------------------------------
 

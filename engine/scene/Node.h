@@ -240,6 +240,9 @@ private:
     mutable size_t m_childIndex = 0;  // this node's slot in its parent's list
     bool m_childrenDirty = false;
     bool m_drawnByImprint = false;
+    // Kept by the action manager, so asking costs no lookup.
+    friend class ActionManager;
+    int m_actionCount = 0;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

@@ -225,8 +225,14 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 TextureHandle SdlBackend::createTexture(const Image& image) {
     if (!m_renderer || image.empty()) return 0;
-    SDL_Texture* tex =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    // Off-screen, a texture is a render target, so the rasteriser for turned
+    // quads can read its pixels back the first time it needs them; no copy
+    // is kept for textures that are never drawn turned.
+    const int access = m_mode == Mode::Software ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, access, image.width(), image.height());
+    if (!tex && access != SDL_TEXTUREACCESS_STATIC)
+        tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                image.height());
     if (!tex) {
         log("Backend: cannot make a %dx%d texture: %s", image.width(), image.height(), SDL_GetError());
         return 0;
@@ -240,15 +246,27 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     }
     const TextureHandle h = m_nextHandle++;
     m_textures[h] = tex;
-    if (m_mode == Mode::Software) {
-        CpuPixels& cpu = m_cpuTextures[h];
-        cpu.width = image.width();
-        cpu.height = image.height();
-        cpu.rgba = image.hasPixels() ? image.pixels()
-                                     : std::vector<uint8_t>(static_cast<size_t>(cpu.width) * cpu.height * 4, 255);
-    }
     m_stats.texturesAlive = m_textures.size();
     return h;
+}
+
+const SdlBackend::CpuPixels* SdlBackend::cpuPixels(TextureHandle handle, SDL_Texture* tex) {
+    auto found = m_cpuTextures.find(handle);
+    if (found != m_cpuTextures.end()) return &found->second;
+    int access = 0, w = 0, h = 0;
+    if (m_mode != Mode::Software || m_picture || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 ||
+        access != SDL_TEXTUREACCESS_TARGET)
+        return nullptr;
+    CpuPixels cpu;
+    cpu.width = w;
+    cpu.height = h;
+    cpu.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_RenderFlush(m_renderer);
+    const bool read = SDL_SetRenderTarget(m_renderer, tex) == 0 &&
+                      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, cpu.rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    if (!read) return nullptr;
+    return &m_cpuTextures.emplace(handle, std::move(cpu)).first->second;
 }
 
 void SdlBackend::destroyTexture(TextureHandle handle) {
@@ -371,11 +389,11 @@ bool rasterBlendFor(BlendFunc b, RasterBlend& out) {
 
 bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     RasterBlend blend;
-    auto cpu = m_cpuTextures.find(m_batchTexture);
-    if (cpu == m_cpuTextures.end() || !m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
+    if (!m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
     const SDL_BlendMode mode = sdlBlend(m_batchBlend);
     if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const RasterTexture source{cpu->second.rgba.data(), cpu->second.width, cpu->second.height};
+    const CpuPixels* cpu = nullptr;
+    RasterTexture source{nullptr, 0, 0};
 
     // Axis-aligned quads stay with SDL's fast blits; runs of turned ones are
     // drawn here, in order, after what SDL has queued so far. A run of
@@ -394,6 +412,16 @@ bool SdlBackend::rasterFallback(SDL_Texture* tex) {
             continue;
         }
         drawRun(i);
+        runStart = i;
+        if (!cpu) {
+            // The first turned quad of this texture: its pixels, read back once.
+            cpu = cpuPixels(m_batchTexture, tex);
+            if (!cpu) {
+                drawRun(n);  // SDL draws the rest as it can
+                return true;
+            }
+            source = RasterTexture{cpu->rgba.data(), cpu->width, cpu->height};
+        }
         SDL_RenderFlush(m_renderer);
         SDL_LockSurface(m_surface);
         const RasterTarget target{static_cast<uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h,

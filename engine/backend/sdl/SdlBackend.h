@@ -81,7 +81,10 @@ private:
         std::vector<uint8_t> rgba;
         int width = 0, height = 0;
     };
-    std::map<TextureHandle, CpuPixels> m_cpuTextures;  // software mode only
+    // Software mode: the pixels of textures drawn turned, read back the first
+    // time one is; null where they cannot be read.
+    const CpuPixels* cpuPixels(TextureHandle handle, SDL_Texture* tex);
+    std::map<TextureHandle, CpuPixels> m_cpuTextures;
     TextureHandle m_nextHandle = 1;
 
     Transform2D m_toPixels;
