@@ -10,6 +10,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "modes/chain/ChainHudStrip.h"
 #include "modes/arcade/ArcadeSceneBridge.h"
 
 namespace {
@@ -44,24 +45,7 @@ ArcadeFrameLayer* ArcadeFrameLayer::create() {
 ArcadeFrameLayer::~ArcadeFrameLayer() { ArcadeSceneBridge::forgetFrameLayer(this); }
 
 bool ArcadeFrameLayer::initTimeBar() {
-    if (engine::Sprite* bottom = engine::Sprite::createWithSpriteFrameName("bottom_bg.png")) {
-        bottom->setPosition(static_cast<float>(Layout::HALF_WIDTH), bottom->getContentSize().height / 2.f);
-        addChild(bottom, 1);
-    }
-    const engine::Vec2 barAt(static_cast<float>(Layout::PROGRESS_BAR_X), static_cast<float>(Layout::PROGRESS_BAR_Y));
-    if (engine::Sprite* empty = engine::Sprite::createWithSpriteFrameName("progress_empty.png")) {
-        empty->setPosition(barAt);
-        addChild(empty, kHudZ);
-    }
-    m_progressBar = engine::ProgressBar::create(engine::Sprite::createWithSpriteFrameName("progress_full.png"));
-    if (m_progressBar) {
-        m_progressBar->setType(engine::ProgressBar::Type::Bar);
-        m_progressBar->setMidpoint({0.f, 0.f});
-        m_progressBar->setBarChangeRate({1.f, 0.f});
-        m_progressBar->setPercentage(std::clamp(GameConfig::getArcadeCurrentBar(), 0.f, 100.f));
-        m_progressBar->setPosition(barAt);
-        addChild(m_progressBar, kHudZ);
-    }
+    m_progressBar = ChainHudStrip::build(this, std::clamp(GameConfig::getArcadeCurrentBar(), 0.f, 100.f));
 
     // The font names are set at start-up; without them the labels measure zero.
     const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";

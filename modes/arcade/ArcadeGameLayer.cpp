@@ -60,16 +60,7 @@ const ChainRules kArcadeRules = {
 
 }  // namespace
 
-ArcadeGameLayer* ArcadeGameLayer::create(Level* level) {
-    auto* layer = new ArcadeGameLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->initWithLevel(level);
-    return layer;
-}
+ArcadeGameLayer* ArcadeGameLayer::create(Level* level) { return createFor<ArcadeGameLayer>(level); }
 
 ArcadeGameLayer::ArcadeGameLayer() : ChainGameLayer(kArcadeRules) {}
 

@@ -304,6 +304,19 @@ protected:
     // A run of count balls left the track (a blast and a chain reaction's
     // runs included; m_linkCount tells which removal of the shot it is).
     virtual void onRunRemoved(const std::string&, int) {}
+    // A mode's create(level): the layer made and initialised, autoreleased,
+    // then set up for the level; null when the engine layer cannot be made.
+    template <class ModeLayer>
+    static ModeLayer* createFor(Level* level) {
+        auto* layer = new ModeLayer();
+        if (!layer->init()) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        layer->initWithLevel(level);
+        return layer;
+    }
     // The ball batch and the particle batch of a level; false, with the
     // mode's cannot-start step, when the ball sheet is missing.
     bool initBatches(Level* level);

@@ -73,16 +73,7 @@ const ChainRules kPuzzleRules = {
 
 }  // namespace
 
-PuzzleGameLayer* PuzzleGameLayer::create(Level* level) {
-    auto* layer = new PuzzleGameLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->initWithLevel(level);
-    return layer;
-}
+PuzzleGameLayer* PuzzleGameLayer::create(Level* level) { return createFor<PuzzleGameLayer>(level); }
 
 PuzzleGameLayer::PuzzleGameLayer() : ChainGameLayer(kPuzzleRules) {}
 

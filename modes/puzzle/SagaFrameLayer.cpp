@@ -8,6 +8,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "modes/chain/ChainHudStrip.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
 
 namespace {
@@ -41,25 +42,7 @@ SagaFrameLayer* SagaFrameLayer::create() {
 SagaFrameLayer::~SagaFrameLayer() { PuzzleSceneBridge::forgetFrameLayer(this); }
 
 void SagaFrameLayer::initTimeBar() {
-    if (engine::Sprite* bottom = engine::Sprite::createWithSpriteFrameName("bottom_bg.png")) {
-        bottom->setPosition(static_cast<float>(Layout::HALF_WIDTH), bottom->getContentSize().height / 2.f);
-        addChild(bottom, 1);
-    }
-
-    const engine::Vec2 barAt(static_cast<float>(Layout::PROGRESS_BAR_X), static_cast<float>(Layout::PROGRESS_BAR_Y));
-    if (engine::Sprite* empty = engine::Sprite::createWithSpriteFrameName("progress_empty.png")) {
-        empty->setPosition(barAt);
-        addChild(empty, kHudZ);
-    }
-    m_progressBar = engine::ProgressBar::create(engine::Sprite::createWithSpriteFrameName("progress_full.png"));
-    if (m_progressBar) {
-        m_progressBar->setType(engine::ProgressBar::Type::Bar);
-        m_progressBar->setMidpoint({0.f, 0.f});
-        m_progressBar->setBarChangeRate({1.f, 0.f});
-        m_progressBar->setPercentage(0.f);
-        m_progressBar->setPosition(barAt);
-        addChild(m_progressBar, kHudZ);
-    }
+    m_progressBar = ChainHudStrip::build(this, 0.f);
 
     // The font names are set at start-up; without them the labels measure zero.
     const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";

@@ -248,6 +248,13 @@ std::string levelJson(const LevelPlan& plan) {
              << ",\"y\":" << static_cast<int>(c.topLeft.y) << ",\"z\":0,\"angle\":0,\"npc_up\":" << c.up
              << ",\"npc_down\":" << c.down << ",\"beCoveredPathName\":\"" << c.track << "\"}";
     }
+    json << "],\"widget\":[";
+    for (size_t i = 0; i < plan.widgets.size(); ++i) {
+        const WidgetPlan& w = plan.widgets[i];
+        json << (i ? "," : "") << "{\"name\":\"" << w.frame << "\",\"x\":" << static_cast<int>(w.topLeft.x)
+             << ",\"y\":" << static_cast<int>(w.topLeft.y) << ",\"angle\":" << w.angle << ",\"flipX\":" << w.flipX
+             << "}";
+    }
     json << "]}";
     return json.str();
 }

@@ -63,6 +63,13 @@ struct CoverPlan {
     int up = 0;    // last covered track index
 };
 
+struct WidgetPlan {
+    std::string frame = "widget_tree.png";
+    engine::Vec2 topLeft;
+    int angle = 0;
+    int flipX = 0;
+};
+
 // What a fixture level holds; the defaults make a one-track level on the
 // straight fixture track with one shooter point (the shooter, 96 × 120,
 // then stands at (320, 500)) and three star points.
@@ -80,6 +87,7 @@ struct LevelPlan {
     std::vector<engine::Vec2> shooters{{272.f, 560.f}};
     std::vector<engine::Vec2> stars{{100.f, 900.f}, {500.f, 900.f}, {300.f, 300.f}};
     std::vector<CoverPlan> covers;
+    std::vector<WidgetPlan> widgets;
     // The mode's level folder: "puzzle", "arcade" or "challenge".
     std::string modeFolder = "puzzle";
 };

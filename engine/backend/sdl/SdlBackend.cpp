@@ -89,6 +89,11 @@ SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(
             m_error = SDL_GetError();
             return;
         }
+        // SDL's software renderer draws into the window's framebuffer; shown
+        // through a GL texture that costs more than the drawing where GL is
+        // itself in software (a virtual X server, say), so it is shown
+        // directly unless the environment asks otherwise.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     } else {

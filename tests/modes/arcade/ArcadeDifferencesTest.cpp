@@ -66,6 +66,19 @@ TEST_F(ArcadeDifferencesTest, EachDifferenceFromPuzzleHoldsInArcadeOnly) {
              return std::string(Core::chain(l, P1)->at(0)->getPositionY() > 600.f ? "top" : "bottom");
          },
          "top", "bottom"},
+        {"map widgets take neither their angle nor their mirror flag",
+         [&](Mode m) {
+             LevelPlan plan;
+             plan.widgets.push_back({"widget_tree.png", {400.f, 800.f}, 30, 1});
+             ChainGameLayer* l = start(m, plan);
+             for (engine::Node* child : l->getChildren()) {
+                 auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                 if (!sprite || child->getLocalZOrder() != 17 || child->getPositionX() < 400.f) continue;
+                 return std::to_string(static_cast<int>(sprite->getRotation())) + (sprite->isFlippedX() ? " mirrored" : " plain");
+             }
+             return std::string("no widget");
+         },
+         "0 plain", "30 mirrored"},
         {"covered balls at z 16, others at z 21",
          [&](Mode m) {
              LevelPlan plan;
