@@ -43,6 +43,7 @@ struct GoalGameLayerTestAccess {
     static std::array<bool, 3>& starDone(GoalGameLayer* l) { return l->m_starDone; }
     static std::array<engine::Sprite*, 3>& starSlots(GoalGameLayer* l) { return l->m_starSlots; }
     static std::vector<engine::Vec2>& starPoints(GoalGameLayer* l) { return l->m_starPoints; }
+    static bool collect(GoalGameLayer* l, Ball* b) { return l->collectStarIfHit(b); }
     static engine::Vec2 point(GoalGameLayer* l, const std::string& t, int i) { return l->pointAt(t, i); }
     static int trackLength(GoalGameLayer* l, const std::string& t) { return l->trackLength(t); }
     static BallArray* attracted(GoalGameLayer* l, const std::string& t) {
