@@ -64,6 +64,8 @@ ArcadeGameLayer* ArcadeGameLayer::create(Level* level) { return createFor<Arcade
 
 ArcadeGameLayer::ArcadeGameLayer() : ChainGameLayer(kArcadeRules) {}
 
+const ChainRules& ArcadeGameLayer::arcadeRules() { return kArcadeRules; }
+
 ArcadeGameLayer::~ArcadeGameLayer() { ArcadeSceneBridge::forgetGameLayer(this); }
 
 // ---- set-up -------------------------------------------------------------------

@@ -42,6 +42,8 @@ public:
     static ArcadeGameLayer* create(Level* level);
     ArcadeGameLayer();
     ~ArcadeGameLayer() override;
+    // Arcade's numbers, for a mode that shares most of them.
+    static const ChainRules& arcadeRules();
 
     void initWithLevel(Level* level);
     void initFrameLayer();

@@ -91,7 +91,7 @@ void ChainGameLayer::schedulePlayCallbacks() {
     schedule(&ChainGameLayer::attractPath);
     schedule(&ChainGameLayer::cheackPushCollisionPath);
     schedule(&ChainGameLayer::shootBall);
-    schedule(&ChainGameLayer::goBackSomeStepsPath, 0.02f);
+    schedule(&ChainGameLayer::goBackSomeStepsPath, m_rules.backStepInterval);
     if (m_rules.checkBeforeCover) {
         schedule(&ChainGameLayer::checkStar);
         schedule(&ChainGameLayer::collision);

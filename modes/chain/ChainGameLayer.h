@@ -299,6 +299,21 @@ protected:
     virtual int jumpScore(int n) const = 0;
     virtual int linkScore(int n) const = 0;
     virtual int comboScore(int n) const = 0;
+    // Each ball a run or the laser beam removes, as it goes.
+    virtual void countRemovedBall(Ball*) {}
+    // m_combCount has been set (raised by a removal or reset).
+    virtual void onComboChanged() {}
+    // The cover pass of a frame has run, or was skipped.
+    virtual void afterCoverPass() {}
+    // The level's aim is met: no more balls are fed, and empty tracks clear
+    // the level. The first mode's aim is the target score.
+    virtual bool levelAimReached() const { return m_score >= m_levelScore; }
+    // The aim as the cleared test of a level whose drivers a skill holds.
+    virtual bool heldLevelAimReached() const { return levelAimReached(); }
+    // The fast feed may run (on) or must stop (off).
+    virtual bool fastFeedWanted() const { return m_score < m_levelScore; }
+    // The cover depths of the balls; skipped with fewer than two in play.
+    void coverPass();
     // A shot left the shooter (its counters are reset); nothing by default.
     virtual void onShotFired() {}
     // A run of count balls left the track (a blast and a chain reaction's

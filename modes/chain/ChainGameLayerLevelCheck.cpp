@@ -65,7 +65,7 @@ void ChainGameLayer::checkStar(float) {
         return;
     }
 
-    if (!empty || m_score < m_levelScore || m_isExitClosed) return;
+    if (!empty || !heldLevelAimReached() || m_isExitClosed) return;
     // This check runs before the roll drivers in a frame, so a level emptied
     // during a back skill is cleared here, with the bonus over whole tracks.
     if (m_isBackSkill) {
@@ -85,11 +85,11 @@ void ChainGameLayer::updateFastFeed() {
     const int n = chain ? chain->count() : 0;
     const bool reschedule = !(m_isCleared && m_isFailed);
     if (n <= m_rules.fastFeedOn && !m_isFastFeed && !m_isRollIn && !m_isFailed && !m_isCleared && !m_isExitClosed &&
-        !m_isStopSkill && m_score < m_levelScore) {
+        !m_isStopSkill && fastFeedWanted()) {
         m_isFastFeed = true;
         if (m_rules.fastFeedLogged) engine::log("speed:%f", static_cast<double>(m_rules.fastFeedInterval));
         if (reschedule) scheduleRollDriver(PATH_ONE, m_rules.fastFeedInterval, true);
-    } else if (m_isFastFeed && (n >= m_rules.fastFeedOff || m_score >= m_levelScore)) {
+    } else if (m_isFastFeed && (n >= m_rules.fastFeedOff || !fastFeedWanted())) {
         m_isFastFeed = false;
         if (reschedule) scheduleRollDriver(PATH_ONE, static_cast<float>(m_speedOne) / 1000.f, true);
     }
@@ -98,6 +98,11 @@ void ChainGameLayer::updateFastFeed() {
 // ---- cover depth --------------------------------------------------------------------------
 
 void ChainGameLayer::collision(float) {
+    coverPass();
+    afterCoverPass();
+}
+
+void ChainGameLayer::coverPass() {
     if (!m_isExitClosed && !m_isCleared && !m_isFailed && getBallCount(m_pathBalls) < 2) return;
     if (!m_ballBatch) return;
     engine::RefArray<MapNPC>* covers = m_level ? m_level->getMapNPC() : nullptr;

@@ -89,12 +89,15 @@ int ChainGameLayer::clearCheack(const std::string& track, int index, bool allowC
     if (run->count() >= 3 && allowClear) {
         clearBall(track, start, run.get());
         m_isShotCleared = true;
-    } else {
+    } else if (m_rules.scoreTexts) {
         showPraiseWord(SpriteFactory::productPraiseWord(m_shotRemoved), pivot->getPosition());
     }
     // A shot whose ball joins the chain without removing anything breaks
     // the combo.
-    if (!m_isShotCleared && !m_isLaserFlying) m_combCount = 0;
+    if (!m_isShotCleared && !m_isLaserFlying) {
+        m_combCount = 0;
+        onComboChanged();
+    }
     return run->count();
 }
 
@@ -112,7 +115,10 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
     const engine::Vec2 firstAt = first ? first->getPosition() : engine::Vec2();
 
     if (n >= 1) {
-        for (Ball* ball : *run) ball->stopAllActions();
+        for (Ball* ball : *run) {
+            countRemovedBall(ball);
+            ball->stopAllActions();
+        }
 
         engine::Vec2 middle;
         int sumX = 0;
@@ -124,7 +130,13 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
         for (int j = 0; j < n; ++j) {
             Ball* ball = balls->at(j);
             if (j == n / 2) middle = ball->getPosition();
-            if (j == n - 1) showScore(jumpScore(n), middle);
+            if (j == n - 1) {
+                if (m_rules.scoreTexts) {
+                    showScore(jumpScore(n), middle);
+                } else {
+                    addToScore(jumpScore(n));
+                }
+            }
             removeJumpBubble(track, ball);
             // The remaining-score show of a cleared level starts where the
             // last ball of the last removal stood.
@@ -150,16 +162,18 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
                 default: AudioManager::playComb4(); break;
             }
             const int link = linkScore(m_linkCount);
-            showLinkScore(link, m_rules.clampScoreTexts
-                                    ? engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 170, 180)),
-                                                   static_cast<float>(static_cast<int>(firstAt.y)))
-                                    : firstAt);
+            if (m_rules.scoreTexts)
+                showLinkScore(link, m_rules.clampScoreTexts
+                                        ? engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 170, 180)),
+                                                       static_cast<float>(static_cast<int>(firstAt.y)))
+                                        : firstAt);
             addToScore(link);
             reportScore(middle);
         }
 
         const int before = m_combCount;
         m_combCount += 1;
+        onComboChanged();
         if (before >= m_rules.comboAfter) {
             const int k = m_combCount - m_rules.comboAfter;
             if (m_statisticsData) {
@@ -167,10 +181,11 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
                 m_statisticsData->combCount += 1;
             }
             const int combo = comboScore(m_combCount - 2);
+            const float drop = static_cast<float>(m_rules.comboTextDrop);
             showCombScore(combo, m_rules.clampScoreTexts
                                      ? engine::Vec2(static_cast<float>(clampTextX(firstAt.x, 190, 200)),
-                                                    static_cast<float>(static_cast<int>(firstAt.y) - 50))
-                                     : engine::Vec2(firstAt.x, firstAt.y - 50.f));
+                                                    static_cast<float>(static_cast<int>(firstAt.y)) - drop)
+                                     : engine::Vec2(firstAt.x, firstAt.y - drop));
             addToScore(combo);
             reportScore(engine::Vec2(middle.x, middle.y - 50.f));
         }
@@ -197,7 +212,7 @@ void ChainGameLayer::clearBall(const std::string& track, int startIndex, BallArr
     Ball* ahead = chain ? chain->at(startIndex) : nullptr;
     if (startIndex >= 1 && behind && ahead && behind->type == ahead->type) {
         addToBallAttracted(track, ahead);
-    } else if (!m_isLaserShowing && first) {
+    } else if (!m_isLaserShowing && first && m_rules.scoreTexts) {
         showPraiseWord(SpriteFactory::productPraiseWord(m_shotRemoved), firstAt);
     }
 
@@ -373,6 +388,7 @@ void ChainGameLayer::showLaser(engine::Sprite* beam) {
 void ChainGameLayer::removeLaserArray(BallArray* hits) {
     if (!hits) return;
     for (Ball* ball : *hits) {
+        countRemovedBall(ball);
         engine::Animation* animation =
             isColour(ball->type) ? engine::Context::current().animations().animationByName(
                                        std::string("bubble_") + colourLetter(ball->type) + "_explode")

@@ -149,7 +149,7 @@ void ChainGameLayer::ballRollDriverPathTwo(float) { rollDriverTick(PATH_TWO); }
 
 void ChainGameLayer::rollDriverTick(const std::string& track) {
     if (!trackOf(track)) return;
-    if (countAllTrackBalls() == 0 && m_score >= m_levelScore && !m_isExitClosed) {
+    if (countAllTrackBalls() == 0 && levelAimReached() && !m_isExitClosed) {
         stopSagaRollDriver(track);
         m_isCleared = true;
         unschedule(&ChainGameLayer::checkStar);
@@ -160,7 +160,7 @@ void ChainGameLayer::rollDriverTick(const std::string& track) {
     const int n = chain ? chain->count() : 0;
     auto steps = m_pathSteps.find(track);
     const int pushSteps = steps == m_pathSteps.end() ? 0 : steps->second;
-    const bool canFeed = m_score < m_levelScore && pushSteps > 0 && !m_isExitClosed;
+    const bool canFeed = !levelAimReached() && pushSteps > 0 && !m_isExitClosed;
     const engine::Vec2 start = track == PATH_ONE ? m_startPointOne : m_startPointTwo;
 
     auto feed = [&]() {

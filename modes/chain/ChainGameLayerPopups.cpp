@@ -116,11 +116,15 @@ void ChainGameLayer::spmFinishedByNewShowWord(engine::Node* text) {
 
 void ChainGameLayer::showLinkScore(const int& points, const engine::Vec2& position) {
     char text[100];
-    std::snprintf(text, sizeof text, "Link x%d +%u", m_linkCount, static_cast<unsigned>(points));
+    if (m_rules.scoreTexts) {
+        std::snprintf(text, sizeof text, "Link x%d +%u", m_linkCount, static_cast<unsigned>(points));
+    } else {
+        std::snprintf(text, sizeof text, "Link x%d ", m_linkCount);
+    }
     engine::LabelBMFont* word =
         label(text, m_rules.linkTextInDefaultFont ? AssetsHelper::FONT_DEFAULT : AssetsHelper::FONT_COMB);
     if (!word) return;
-    word->setScale(m_rules.wordTextScale);
+    word->setScale(m_rules.linkTextScale > 0.f ? m_rules.linkTextScale : m_rules.wordTextScale);
     addChild(word, m_rules.wordTextZ);
     word->setPosition(position);
     showWord(word);
@@ -128,7 +132,12 @@ void ChainGameLayer::showLinkScore(const int& points, const engine::Vec2& positi
 
 void ChainGameLayer::showCombScore(const int& points, const engine::Vec2& position) {
     char text[100];
-    std::snprintf(text, sizeof text, "Combo x%d +%u", m_combCount - m_rules.comboAfter, static_cast<unsigned>(points));
+    if (m_rules.scoreTexts) {
+        std::snprintf(text, sizeof text, "Combo x%d +%u", m_combCount - m_rules.comboAfter,
+                      static_cast<unsigned>(points));
+    } else {
+        std::snprintf(text, sizeof text, "Combo x%d", m_combCount);
+    }
     engine::LabelBMFont* word = label(text, AssetsHelper::FONT_COMB);
     if (!word) return;
     word->setScale(m_rules.wordTextScale);
@@ -140,7 +149,7 @@ void ChainGameLayer::showCombScore(const int& points, const engine::Vec2& positi
 void ChainGameLayer::showWord(engine::Node* text) {
     if (!text) return;
     text->runAction(engine::Sequence::create(
-        engine::FadeIn::create(0.2f), engine::FadeOut::create(2.0f),
+        engine::FadeIn::create(0.2f), engine::FadeOut::create(m_rules.wordFadeSeconds),
         engine::CallFuncN::create([this](engine::Node* node) { spmFinishedByShowWord(node); })));
     engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
     text->runAction(engine::Sequence::create(pop, pop->reverse()));

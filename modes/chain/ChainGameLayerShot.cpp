@@ -359,6 +359,7 @@ ChainGameLayer::FlightResult ChainGameLayer::flightStep(Ball* ball, float dt) {
     for (int piece = 0; piece < pieces; ++piece) {
         if (offScreen(ball)) {
             m_combCount = 0;  // a ball that leaves the screen ends the combo
+            onComboChanged();
             m_isLaserFlying = false;
             stopTrail(ball);
             return FlightResult::Hidden;
@@ -516,6 +517,7 @@ void ChainGameLayer::insertBall(Ball* shot, const PathFlagPoint& hit, int side) 
         // leaves the screen.
         shot->removeFromNode(m_ballBatch, true);
         m_combCount = 0;
+        onComboChanged();
         return;
     }
 
@@ -540,6 +542,7 @@ void ChainGameLayer::motionFinished(engine::Node* node) {
     const int s = m_ballSpacing;
 
     if (!m_attractedBalls[track]) m_attractedBalls[track] = BallArray::create();
+    if (m_rules.landingDropsTrackGaps) m_attractedBalls[track]->removeAll();
     BallArray* chain = chainOf(track);
     if (!chain) {
         m_pathBalls[track] = BallArray::create();

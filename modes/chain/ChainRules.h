@@ -100,4 +100,22 @@ struct ChainRules {
     float restEndWait;
     // The end waits on the layer itself, not on the longer row's last label.
     bool restEndOnLayer;
+
+    // ---- later entries: their defaults are the first mode's -------------------
+    // The recoil after a closed gap steps at this interval (0: every frame).
+    float backStepInterval = 0.02f;
+    // Run and link points fly as "+points" texts, the link and combo texts
+    // carry their points, and praise words follow removals; without them
+    // the points count at once, the texts show their counts alone and the
+    // link text waits for the end of the chain reaction (linkEnded).
+    bool scoreTexts = true;
+    // The link text's scale; 0: that of the other word texts.
+    float linkTextScale = 0.f;
+    // Word texts fade out over this long.
+    float wordFadeSeconds = 2.0f;
+    // The combo text stands this far below the run's first ball.
+    int comboTextDrop = 50;
+    // A shot ball settling into a chain drops the pending gap closings of
+    // its own track.
+    bool landingDropsTrackGaps = false;
 };

@@ -10,6 +10,8 @@
 #include "sidegames/doudizhu/Player.h"
 #include "sidegames/doudizhu/Poke.h"
 #include "sidegames/doudizhu/PokeExhibitionZone.h"
+#include "sidegames/doudizhu/PokeSprites.h"
+#include "engine/scene/LabelTTF.h"
 #include "tests/sidegames/doudizhu/TableKit.h"
 #include "tests/support/CardDeals.h"
 
@@ -116,6 +118,32 @@ TEST(CardZonesTest, BottomZoneAndExhibitionSlots) {
     zone->removeAllChildren(true);
     zone->chuPai({});
     EXPECT_TRUE(cardsOf(zone.get()).empty());
+}
+
+TEST(CardZonesTest, RulesOverCardSpritesSkipOtherObjectsAndTheTextFormShowsTheRank) {
+    engine::HeadlessDriver driver;
+    engine::Ptr<engine::RefArray<engine::Object>> sprites(engine::RefArray<engine::Object>::create());
+    EXPECT_TRUE(IsLessTwo(*sprites));
+    EXPECT_EQ(PanDuanPaiXing(*sprites).type, INVALID);
+    for (PokeInfo c : std::vector<PokeInfo>{{6, 0}, {4, 1}, {5, 2}, {7, 3}, {8, 0}}) {
+        sprites->append(Poke::create(c, true));
+        sprites->append(engine::Node::create());  // not a card: skipped
+    }
+    const CARDS_DATA hand = PanDuanPaiXing(*sprites);
+    EXPECT_EQ(hand.type, STRAIGHT);
+    EXPECT_EQ(hand.value, 64u);
+    EXPECT_TRUE(IsContinuous(*sprites));
+    EXPECT_TRUE(IsLessTwo(*sprites));
+    sprites->append(Poke::create({12, 1}, true));
+    EXPECT_FALSE(IsLessTwo(*sprites));
+    EXPECT_FALSE(IsContinuous(*sprites));
+
+    engine::Ptr<Poke> text(Poke::create({9, 2}, true));
+    ASSERT_EQ(text->getChildrenCount(), 1);
+    auto* label = dynamic_cast<engine::LabelTTF*>(text->getChildren()[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "Q");
+    EXPECT_EQ(text->getRect().size.width, label->getContentSize().width);
 }
 
 }  // namespace
