@@ -469,9 +469,25 @@ CanvasPtr levelBlock(bool locked) {
     return c;
 }
 
+// The stars under a level block. An empty slot is a dark star in a light
+// rim, so it reads against the block's light blue.
 CanvasPtr levelStars(int count) {
     CanvasPtr c = blank(96, 30);
-    for (int i = 0; i < 3; ++i) PlayArt::star(c->cr(), 24 + i * 24, 15, 12, i < count);
+    cairo_t* cr = c->cr();
+    for (int i = 0; i < 3; ++i) {
+        const double cx = 24 + i * 24, cy = 15, r = 12;
+        if (i < count) {
+            PlayArt::star(cr, cx, cy, r, true);
+            continue;
+        }
+        starPath(cr, cx, cy + r * 0.06, r, r * 0.5, 5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgba(cr, 0.05, 0.12, 0.24, 0.85);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.96, 0.98, 1.0, 0.95);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
     return c;
 }
 
@@ -494,11 +510,13 @@ CanvasPtr pageDot(bool white) {
 
 // Cards leave room below for their name label above the back button; pack
 // cards stand lower on their screen, so they are shorter.
-constexpr int kCardW = 420, kWorldCardH = 440, kPackWorldCardH = 400;
+constexpr int kCardW = 420, kWorldCardH = 440;
 
 // A selection card: the theme's scenery in a gold frame, its name on a plate.
 // The band around the centre stays clear for the screen's count and star.
-CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH = kWorldCardH) {
+// ballRowDepth: how far below the card's top the chain of balls winds (by
+// default along the bottom).
+CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH = kWorldCardH, int ballRowDepth = 0) {
     CanvasPtr c = blank(kCardW, cardH);
     cairo_t* cr = c->cr();
     softShadow(*c, [&](cairo_t* l) { roundedRect(l, 10, 14, kCardW - 20, cardH - 20, 34); }, 0, 0, 8, 0.55);
@@ -509,11 +527,12 @@ CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH =
     cairo_set_source_surface(cr, scene->surface(), 18, 18);
     cairo_paint(cr);
     // A short chain of balls winding along the bottom, under the centre band.
+    const double row = ballRowDepth > 0 ? ballRowDepth : cardH - 62;
     for (int i = 0; i < 7; ++i) {
         CanvasPtr ball = BallArt::ball((i + static_cast<int>(seed)) % 7, 0.0, 52);
         const double u = i / 6.0;
         const double x = 80 + u * (kCardW - 160),
-                     y = cardH - 62 - 16 * std::sin(u * kPi) + 8 * std::sin(u * 2 * kPi);
+                     y = row - 16 * std::sin(u * kPi) + 8 * std::sin(u * 2 * kPi);
         cairo_pattern_t* shadow = cairo_pattern_create_radial(x + 3, y + 6, 0, x + 3, y + 6, 32);
         cairo_pattern_add_color_stop_rgba(shadow, 0.6, 0, 0, 0, 0.3);
         cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
@@ -544,6 +563,20 @@ CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH =
         TextStyle s = labelStyle(36);
         Lettering::drawCentred(cr, caption, kCardW / 2.0, 72, s, kCardW - 170);
     }
+    return c;
+}
+
+// The pack screen stands its pictures 70 lower than the world screen does;
+// a clear band under a pack card as tall as the world card lifts what shows
+// onto the world cards' line. The pack's name then stands on the card's
+// lower part, so its balls wind higher up.
+constexpr int kPackCardLift = 140;
+constexpr int kPackBallRow = 250;
+
+CanvasPtr liftedPackCard(CanvasPtr card) {
+    CanvasPtr c = blank(card->width(), card->height() + kPackCardLift);
+    cairo_set_source_surface(c->cr(), card->surface(), 0, 0);
+    cairo_paint(c->cr());
     return c;
 }
 
@@ -760,9 +793,10 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         {"page_dot_white.png", [] { return pageDot(true); }},
         {"season_lock.png", seasonLock},
         {"world_coming.png", [] { return comingCard("New worlds are on their way."); }},
-        {"goal_world_coming.png", [] { return comingCard("New challenges are on their way."); }},
+        {"goal_world_coming.png", [] { return liftedPackCard(comingCard("New challenges are on their way.")); }},
         {"world_select_default.png", [] { return card(Pack::worldLook(1, 0), "Puzzle", 99); }},
-        {"goal_world_select_default.png", [] { return card(Pack::worldLook(2, 1), "Challenge", 98, kPackWorldCardH); }},
+        {"goal_world_select_default.png",
+         [] { return liftedPackCard(card(Pack::worldLook(2, 1), "Challenge", 98, kWorldCardH, kPackBallRow)); }},
         {"help1.png", [] { return helpPage(1); }},
         {"help2.png", [] { return helpPage(2); }},
         {"splash_logo.png", logoFrame},
@@ -783,7 +817,8 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         n >= 1 && n <= 3) {
         // Pack g plays the maps of worlds 2g-1 and 2g: its card shows the second look of 2g.
         const Look look = Pack::worldLook(2 * n, 1);
-        return card(look, Backgrounds::themeTitle(look), static_cast<uint32_t>(10 + n), kPackWorldCardH);
+        return liftedPackCard(
+            card(look, Backgrounds::themeTitle(look), static_cast<uint32_t>(10 + n), kWorldCardH, kPackBallRow));
     }
     // Stars a locked world asks for: worlds 2..6 open at 50, 100, 150, 200, 300.
     if (std::sscanf(frame.c_str(), "collect_en_%2d%15s", &n, tail) == 2 && std::strcmp(tail, ".png") == 0 && n >= 1 &&
