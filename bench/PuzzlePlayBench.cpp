@@ -1,7 +1,8 @@
-// A whole Puzzle level of the generated pack played headless by the
-// scripted player, from the scene's start to the end of its result dialog,
-// as x_real_time: played seconds per second of wall time, the level's set-up
-// included. The aim for levels 1 and 2 is at least 500.
+// Play of the generated pack headless by the scripted player, as
+// x_real_time: played seconds per second of wall time, every scene's set-up
+// included. A whole Puzzle level, from the scene's start to the end of its
+// result dialog, and an Arcade run from level 1 through a level up to game
+// over; the aim for both is at least 500.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,6 +58,52 @@ void BM_PuzzleScriptedLevel(benchmark::State& state) {
     state.counters["cleared"] = runs ? static_cast<double>(cleared) / runs : 0.0;
 }
 BENCHMARK(BM_PuzzleScriptedLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A scripted Arcade run: level 1 cleared, the level up into level 2, then
+// the chain let roll out through both lives to game over and its dialog.
+void BM_ArcadeScriptedRun(benchmark::State& state) {
+    const std::string pack = testing_support::GeneratedPack::root();
+    if (pack.empty()) {
+        state.SkipWithError("the build has not generated its content pack");
+        return;
+    }
+    double played = 0.0, wall = 0.0;
+    int scenes = 0, runs = 0, over = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            engine::HeadlessDriver driver;
+            engine::setLogSink([](const std::string&) {});
+            ScriptedPlay::prepareServices(driver, pack);
+            ScriptedPlay::Options options;
+            options.seed = 11u;
+            options.maxSeconds = 2400.f;
+            ScriptedPlay player(driver, options, ScriptedPlay::arcade());
+            state.ResumeTiming();
+
+            const auto t0 = std::chrono::steady_clock::now();
+            player.start();
+            player.playUntil([&] { return player.result().scenes >= 2; });
+            player.setShoot(false);
+            const ScriptedPlay::Result result = player.playToEnd();
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+            state.PauseTiming();
+            played += result.frames / 60.0;
+            scenes += result.scenes;
+            over += result.outcome == ScriptedPlay::Outcome::Failed;
+            ++runs;
+            ScriptedPlay::releaseServices(driver);
+            engine::setLogSink({});
+        }
+        state.ResumeTiming();
+    }
+    state.counters["x_real_time"] = wall > 0.0 ? played / wall : 0.0;
+    state.counters["played_s"] = runs ? played / runs : 0.0;
+    state.counters["scenes"] = runs ? static_cast<double>(scenes) / runs : 0.0;
+    state.counters["game_over"] = runs ? static_cast<double>(over) / runs : 0.0;
+}
+BENCHMARK(BM_ArcadeScriptedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,7 +1,402 @@
 #include "modes/arcade/ArcadeScene.h"
 
+#include <algorithm>
+
+#include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
+#include "core/Config.h"
+#include "core/GameConfig.h"
+#include "core/GamePlatform.h"
+#include "core/Layout.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/runtime/Context.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
+#include "engine/runtime/Transition.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/Clock.h"
+#include "frontend/LoadingScene.h"
+#include "frontend/ScreenParts.h"
+#include "model/LevelFactoryRapid.h"
+#include "modes/arcade/ArcadeClearedLayer.h"
+#include "modes/arcade/ArcadeFailedLayer.h"
+#include "modes/arcade/ArcadeGameLayer.h"
+#include "modes/arcade/ArcadeLevelUpLayer.h"
+#include "modes/arcade/ArcadePauseLayer.h"
+#include "modes/arcade/ArcadeRunStore.h"
 #include "modes/arcade/ArcadeSceneBridge.h"
+#include "modes/arcade/ArcadeSessionManager.h"
 
-ArcadeScene::~ArcadeScene() { ArcadeSceneBridge::forgetScene(this); }
+namespace {
 
-void ArcadeScene::levelCleared() {}
+constexpr float kPollInterval = 0.2f;
+constexpr int kDimZ = 11;
+constexpr int kDialogZ = 12;
+constexpr int kButtonsZ = 8;
+constexpr const char* kPathOne = "path1";
+constexpr const char* kPathTwo = "path2";
+
+engine::MenuItem::Callback call(ArcadeScene* scene, void (ArcadeScene::*fn)(engine::Object*)) {
+    return engine::MenuItem::bind(scene, fn);
+}
+
+}  // namespace
+
+// ---- creation --------------------------------------------------------------------------
+
+engine::Scene* ArcadeScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ArcadeScene* layer = ArcadeScene::create()) {
+        scene->addChild(layer);
+        return scene;
+    }
+    // An empty scene would leave the player on a black screen: back to the
+    // menu, the run as it was stored.
+    engine::log("ArcadeScene: the level cannot be played, back to the menu");
+    return LoadingScene::scene(SCENE_MENU);
+}
+
+ArcadeScene* ArcadeScene::create() { return engine::makeAutoreleased<ArcadeScene>(); }
+
+ArcadeScene::~ArcadeScene() {
+    ArcadeSceneBridge::forgetScene(this);
+    ArcadeSceneBridge::forgetGameLayer(m_gameLayer);
+    ArcadeSessionManager::sceneDestroyed(this);
+}
+
+int64_t ArcadeScene::now() { return engine::steadySeconds(); }
+
+int ArcadeScene::playedSeconds() const {
+    const int64_t played = std::max<int64_t>(0, now() - m_startTime);
+    return static_cast<int>(std::min<int64_t>(played, 0x7fffffff));
+}
+
+bool ArcadeScene::init() {
+    engine::log("ArcadeScene init...");
+    if (!Layer::init()) return false;
+    AssetsHelper::loadGameScene();
+
+    m_levelId = GameConfig::getArcadeCurrentLevel();
+    if (m_levelId < 1 || m_levelId > ArcadeRunStore::kLastLevel) {
+        engine::log("ArcadeScene: stored level %d is not an Arcade level, playing level 1", m_levelId);
+        m_levelId = 1;
+    }
+    // The level is checked before anything of the run is stored.
+    m_level = LevelFactoryRapid::createLevel(GAME_MODE_ARCADE, m_levelId);
+    m_gameLayer = m_level ? ArcadeGameLayer::create(m_level.get()) : nullptr;
+    if (!m_gameLayer || !m_gameLayer->canPlay()) return false;
+
+    GamePlatform::sharedInstance()->addPlayTimes(GAME_MODE_ARCADE);
+    GamePlatform::sharedInstance()->showSpotAD();
+    AudioManager::stopMusic();
+    AudioManager::playGameMusic();
+    AudioManager::setMusicType(1003);
+    ArcadeRunStore::sceneStarted();
+
+    m_gameState = STATE_PLAYING;
+    m_isNewRecord = m_isTopOne = m_isTopTwo = m_isTopThree = false;
+    m_playTime = 0;
+    m_finalScore = 0;
+    m_isDoubleSpeed = false;
+
+    ArcadeSessionManager* session = ArcadeSessionManager::sharedArcadeSessionManager();
+    m_startTime = now();
+    if (!GameConfig::getArcadeSession().empty()) m_startTime -= session->m_expendTime;
+
+    initDialogs();
+    addChild(m_gameLayer, 1);
+    schedule(&ArcadeScene::step, kPollInterval);
+
+    m_pauseButton = ScreenParts::button("pause_normal.png", "pause_selected.png", this, &ArcadeScene::menuPauseCallback);
+    if (!m_pauseButton) return false;
+    m_pauseButton->setPosition(Layout::WIDTH - m_pauseButton->getContentSize().width / 2.f - 2.f, 112.f);
+    m_doubleButton = ScreenParts::button(m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png", "x2_selected.png", this,
+                                         &ArcadeScene::menuDoubleCallback);
+    if (m_doubleButton) {
+        m_doubleButton->setPosition(m_doubleButton->getContentSize().width / 2.f + 5.f, 119.f);
+        m_doubleButton->setVisible(false);
+    }
+    engine::Menu* menu = engine::Menu::create(m_pauseButton, m_doubleButton);
+    menu->setPosition(0.f, 0.f);
+    addChild(menu, kButtonsZ);
+
+    session->m_sessionScene = this;
+    setKeyboardEnabled(true);
+    ArcadeSceneBridge* bridge = ArcadeSceneBridge::sharedInstance();
+    bridge->m_scene = this;
+    bridge->m_gameLayer = m_gameLayer;
+    bridge->updateLevelName(ScreenParts::format("Level %d", m_levelId).c_str());
+
+    engine::log("finish init");
+    // One swallowing listener bound to the touch hooks: every touch is ours,
+    // except those the menus above this layer take first.
+    registerTouchHooks(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void ArcadeScene::initDialogs() {
+    m_dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100));
+    m_dimLayer->setPosition(0.f, 0.f);
+    m_dimLayer->setVisible(false);
+    addChild(m_dimLayer, kDimZ);
+
+    m_pauseLayer = ArcadePauseLayer::create(
+        m_levelId, GameConfig::getArcadeBestScore(),
+        {call(this, &ArcadeScene::menuHomeCallback), call(this, &ArcadeScene::menuPlayCallback),
+         call(this, &ArcadeScene::menuSoundCallback), call(this, &ArcadeScene::menuMusicCallback),
+         call(this, &ArcadeScene::menuRankCallback)});
+    m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
+    m_levelUpLayer = ArcadeLevelUpLayer::create();
+    m_clearedLayer = ArcadeClearedLayer::create();
+    m_clearedLayer->setScale(0.2f);
+    // Built now, so it shows the best score from before this run's end.
+    m_failedLayer = ArcadeFailedLayer::create(GameConfig::getArcadeBestScore(),
+                                              {call(this, &ArcadeScene::menuHomeCallback),
+                                               call(this, &ArcadeScene::menuReplayCallback),
+                                               call(this, &ArcadeScene::menuRankCallback)});
+    m_failedLayer->setScale(0.2f);
+    addChild(m_pauseLayer, kDialogZ);
+    addChild(m_levelUpLayer, kDialogZ);
+    addChild(m_clearedLayer, kDialogZ);
+    addChild(m_failedLayer, kDialogZ);
+}
+
+// ---- scene hooks ------------------------------------------------------------------------------
+
+void ArcadeScene::onEnter() {
+    engine::log("ArcadeScene onEnter");
+    Layer::onEnter();
+    engine::log("ArcadeScene onEnter 2");
+}
+
+void ArcadeScene::onEnterTransitionDidFinish() {
+    engine::log("ArcadeScene: transition did finish");
+    Layer::onEnterTransitionDidFinish();
+    engine::log("ArcadeScene: transition did finish 2");
+}
+
+void ArcadeScene::onExit() {
+    engine::log("ArcadeScene onExit");
+    if (m_gameLayer) m_gameLayer->saveStatisticsData();
+    Layer::onExit();
+    // A newer scene has taken the relay over already; ours goes.
+    ArcadeSceneBridge::forgetScene(this);
+    ArcadeSceneBridge::forgetGameLayer(m_gameLayer);
+    ArcadeSessionManager::sceneDestroyed(this);
+}
+
+// ---- input --------------------------------------------------------------------------------------
+
+bool ArcadeScene::onTouchBegan(engine::Touch*) { return true; }
+
+void ArcadeScene::onTouchMoved(engine::Touch* touch) {
+    if (m_gameState != STATE_PLAYING || m_isLeaving) return;
+    const engine::Vec2& at = touch->getLocation();
+    m_gameLayer->rotateShooter(at.x, at.y);
+}
+
+void ArcadeScene::onTouchEnded(engine::Touch* touch) {
+    if (m_gameState != STATE_PLAYING || m_isLeaving) return;
+    const engine::Vec2& at = touch->getLocation();
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    if (m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->swapBall();
+    if (m_gameState == STATE_PLAYING) m_gameLayer->clickOtherShooter(x, y);
+    // After a shooter move the shooter stands under the touch: no shot then.
+    if (m_gameState == STATE_PLAYING && !m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->shoot(at.x, at.y);
+}
+
+void ArcadeScene::onKeyReleased(int) {}
+
+// ---- the poll -----------------------------------------------------------------------------------
+
+void ArcadeScene::step(float) {
+    if (m_gameState == STATE_LEVEL_UP || m_gameState == STATE_GAME_OVER) return;
+    // A lost life ends this scene: tracks emptied by the roll-out clear
+    // nothing afterwards.
+    if (m_isLifeLostShown) return;
+    if (m_gameLayer->isCleared()) {
+        leavePauseForLevelEnd();
+        m_gameState = STATE_LEVEL_UP;
+        ArcadeRunStore::levelCleared();
+        m_gameLayer->showRestScore();
+    } else if (m_gameLayer->m_isGameOver) {
+        leavePauseForLevelEnd();
+        // The record goes in now, before the dialog's animation: a tap or a
+        // shut-down during it loses nothing.
+        m_gameLayer->save();
+        const unsigned int finalScore = m_gameLayer->getAllScore();
+        m_finalScore = static_cast<int>(finalScore);
+        const int place = ArcadeRunStore::gameOver(m_levelId, finalScore).topPlace;
+        m_isNewRecord = place != 0;
+        m_isTopOne = place == 1;
+        m_isTopTwo = place == 2;
+        m_isTopThree = place == 3;
+        levelFailed();
+    } else if (m_gameLayer->m_isLifeLost) {
+        // Score texts still flying count before the run score is stored.
+        m_gameLayer->save();
+        ArcadeRunStore::lifeLost(m_gameLayer->getAllScore());
+        m_gameLayer->m_isLifeLost = false;
+        m_isLifeLostShown = true;
+        liveSubAction(GameConfig::getPlayLive());
+    }
+}
+
+void ArcadeScene::leavePauseForLevelEnd() {
+    if (m_gameState != STATE_PAUSED) return;
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->setTouchEnabled(false);
+    m_pauseLayer->setVisible(false);
+    m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
+    m_dimLayer->setVisible(false);
+    m_gameLayer->resumePlay();
+}
+
+// ---- pause and resume ----------------------------------------------------------------------------
+
+void ArcadeScene::menuPauseCallback(engine::Object*) {
+    AudioManager::playButton();
+    // Nothing to pause once a lost life is restarting the level.
+    if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() || m_isLeaving ||
+        m_isLifeLostShown)
+        return;
+    AudioManager::playButton();
+    // Everything under the chain layer stops where it is until play resumes.
+    m_gameLayer->pausePlay();
+    for (const char* track : {kPathOne, kPathTwo}) {
+        m_gameLayer->stopSagaRollDriver(track);
+        m_gameLayer->stopAllBallActions(track);
+    }
+    m_dimLayer->setVisible(true);
+    m_pauseLayer->setVisible(true);
+    m_pauseLayer->setTouchEnabled(true);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(engine::MoveTo::create(0.2f, {0.f, 0.f}));
+    m_gameState = STATE_PAUSED;
+}
+
+void ArcadeScene::menuPlayCallback(engine::Object*) {
+    if (m_gameState != STATE_PAUSED || m_isLeaving) return;
+    AudioManager::playButton();
+    m_gameState = STATE_PLAYING;
+    // Each roll driver comes back as it was at the pause.
+    m_gameLayer->resumePlay();
+    m_dimLayer->setVisible(false);
+    m_pauseLayer->setTouchEnabled(false);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, {0.f, static_cast<float>(-Layout::HALF_HEIGHT)}), engine::Hide::create()));
+}
+
+void ArcadeScene::menuSoundCallback(engine::Object* sender) {
+    if (m_gameState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    Config::toggleSound();
+    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
+                                 Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png", "sound_selected.png");
+}
+
+void ArcadeScene::menuMusicCallback(engine::Object* sender) {
+    if (m_gameState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    const bool on = Config::isMusicOn();
+    Config::setMusic(!on);
+    if (on) {
+        AudioManager::pauseMusic();
+    } else {
+        AudioManager::playGameMusic();
+    }
+    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
+                                 on ? "music_disable.png" : "music_normal.png", "music_selected.png");
+}
+
+void ArcadeScene::menuDoubleCallback(engine::Object* sender) {
+    if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() ||
+        m_gameLayer->isFastFeed() || m_isLeaving)
+        return;
+    AudioManager::playButton();
+    const bool doubled = !m_isDoubleSpeed;
+    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
+                                 doubled ? "x2_normal.png" : "x2_disable.png", "x2_selected.png");
+    m_gameLayer->stopSagaRollDriver(kPathOne);
+    m_gameLayer->stopSagaRollDriver(kPathTwo);
+    if (engine::Sprite* word = ScreenParts::sprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
+        word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT - 70));
+        addChild(word, kDialogZ);
+        showWord(word);
+    }
+    // Integer halving of the milliseconds for the doubled speed.
+    const int one = doubled ? m_gameLayer->getSpeedOne() / 2 : m_gameLayer->getSpeedOne();
+    const int two = doubled ? m_gameLayer->getSpeedTwo() / 2 : m_gameLayer->getSpeedTwo();
+    m_gameLayer->scheduleRollDriver(kPathOne, static_cast<float>(one) / 1000.f, true);
+    m_gameLayer->scheduleRollDriver(kPathTwo, static_cast<float>(two) / 1000.f, true);
+    m_isDoubleSpeed = doubled;
+}
+
+void ArcadeScene::showWord(engine::Node* node) {
+    if (!node) return;
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(2.0f),
+                                             engine::CallFuncN::create(this, &ArcadeScene::spriteMoveFinished)));
+    engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
+    node->runAction(engine::Sequence::create(pop, pop->reverse()));
+    node->runAction(engine::MoveTo::create(2.0f, node->getPosition() + engine::Vec2(0.f, 70.f)));
+}
+
+// ---- leaving -------------------------------------------------------------------------------------
+
+void ArcadeScene::leaveTo(engine::Scene* next, float fadeSeconds) {
+    m_isLeaving = true;
+    if (!next) return;
+    engine::Director::instance()->replaceScene(engine::FadeTransition::create(fadeSeconds, next));
+}
+
+void ArcadeScene::keepPlayTime() {
+    if (m_gameLayer->m_isGameOver) return;
+    ArcadeSessionManager::sharedArcadeSessionManager()->m_expendTime = playedSeconds();
+}
+
+void ArcadeScene::menuHomeCallback(engine::Object*) {
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    keepPlayTime();
+    AudioManager::playButton();
+    ArcadeSessionManager::sharedArcadeSessionManager()->m_sessionScene = nullptr;
+    leaveTo(LoadingScene::scene(SCENE_MENU), 0.1f);
+}
+
+void ArcadeScene::menuRankCallback(engine::Object*) {
+    if (m_isLeaving) return;
+    AudioManager::playButton();
+    keepPlayTime();
+    leaveTo(LoadingScene::scene(SCENE_ARCADE_ACHIVEMENT), 0.1f);
+}
+
+void ArcadeScene::menuReplayCallback(engine::Object*) {
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    AudioManager::playButton();
+    ArcadeRunStore::replay();
+    leaveTo(ArcadeScene::scene(), 0.5f);
+}
+
+void ArcadeScene::dropLevelTextures(const Level* level) {
+    if (!level) return;
+    engine::Context& ctx = engine::Context::current();
+    for (const std::string& name : level->textures) {
+        const std::string file = AssetsHelper::getImageFileName(name);
+        if (file.empty()) continue;
+        // Only the caches let go: the map on screen keeps its textures
+        // through the fade.
+        if (engine::Sprite* sprite = engine::Sprite::create(file)) {
+            ctx.spriteFrames().removeSpriteFrameByName(file);
+            ctx.textures().removeTexture(sprite->getTexture());
+        }
+    }
+}

@@ -1,13 +1,175 @@
 #pragma once
-// The Arcade play scene in least form: the relay's target for the end of a
-// cleared level's remaining-score show. The scene's set-up, its polling of
-// the chain layer and its dialogs come with the play scene itself.
+// The play scene of one Arcade level. An Arcade run is a chain of these
+// scenes: each cleared level and each lost life ends the scene and a fresh
+// one starts from the run state in the settings store (level, run score,
+// lives, bar, bonus-life flags; see ArcadeRunStore). The scene builds the
+// stored level, hosts the chain layer and its dialogs, turns touches into
+// shooter commands, pauses and resumes, and polls the chain layer every
+// 0.2 s for the end of the level: cleared (rest-score show, level up, next
+// level), a life lost (the life breaks, the level starts again) or game
+// over (the record is stored at once, then the game-over dialog).
+//
+// States (m_gameState): 0 playing, 1 paused, 2 level up, 3 game over.
+// Touches act in 0 only; pause freezes the chain layer and everything
+// under it until play resumes. Play acts only in 1; sound and music only
+// outside 0. One scene change per scene: once one is under way no button
+// starts another.
+//
+// The level-up, life and game-over flows live in ArcadeSceneFlows.cpp.
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "model/Level.h"
+
+namespace engine {
+class ColorLayer;
+class LabelBMFont;
+class MenuItemSprite;
+class Node;
+class Object;
+class Scene;
+class Touch;
+}  // namespace engine
+class ArcadeClearedLayer;
+class ArcadeFailedLayer;
+class ArcadeGameLayer;
+class ArcadeLevelUpLayer;
+class ArcadePauseLayer;
 
 class ArcadeScene : public engine::Layer {
 public:
-    // Empties the relay's scene slot when it still points here.
+    enum GameState { STATE_PLAYING = 0, STATE_PAUSED = 1, STATE_LEVEL_UP = 2, STATE_GAME_OVER = 3 };
+
+    // A new scene holding the play scene of the stored Arcade level. When
+    // the level cannot be played, a loading hop back to the menu (nothing
+    // of the run is stored then).
+    static engine::Scene* scene();
+    // The layer alone (null when init fails).
+    static ArcadeScene* create();
+
+    ArcadeScene() = default;
     ~ArcadeScene() override;
-    // The remaining-score show has ended; the level-up follows here.
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    // The back key does nothing here.
+    void onKeyReleased(int keyCode) override;
+
+    // The 0.2 s poll of the chain layer's cleared, game-over and life-lost
+    // flags.
+    void step(float dt);
+    // The relay's call once the remaining-score show has ended (acts once).
     virtual void levelCleared();
+
+    // ---- buttons -------------------------------------------------------------------
+    void menuPauseCallback(engine::Object* sender);
+    void menuPlayCallback(engine::Object* sender);
+    void menuDoubleCallback(engine::Object* sender);
+    // sender: the sound / music button, whose face follows the switch.
+    void menuSoundCallback(engine::Object* sender);
+    void menuMusicCallback(engine::Object* sender);
+    void menuHomeCallback(engine::Object* sender);
+    void menuRankCallback(engine::Object* sender);
+    void menuReplayCallback(engine::Object* sender);
+
+    // ---- flows (ArcadeSceneFlows.cpp) -------------------------------------------------
+    void levelUp();
+    // The finished level's bookkeeping: next level, bonus life, run score.
+    void showLbScore();
+    void goToNextLevel(engine::Node* node);
+    // A life flies in from a top corner to the slot of the given count.
+    void liveAddAction(int lives);
+    // The life of the slot of the count left breaks; the level restarts.
+    void liveSubAction(int lives);
+    void levelFailedCallback();
+    void levelFailedFinalCallback();
+    // The badge of the record's place drops in.
+    void countTotalScore();
+    void showStarExploading(const engine::Vec2& position);
+
+    // ---- action call-backs -----------------------------------------------------------------
+    void spriteMoveFinished(engine::Node* node);
+    void spriteBrokenFinished(engine::Node* node);
+    void removeEmitter(engine::Node* node);
+    void liveparticleCallback(engine::Node* node);
+    void showWord(engine::Node* node);
+
+    // ---- not called by the game ----------------------------------------------------------------
+    void debugAtuoNextLevel(float dt);
+    int calcPlayTime();
+    // The game-over branch of the poll without its stored resets.
+    void levelFailed();
+    void switchBubbleCallback(engine::Object* sender);
+    void menuCloseCallback(engine::Object* sender);
+    void deleOldLevel(float dt);
+    engine::LabelBMFont* createWordLabel(const char* text);
+
+    // ---- reads for tests ----------------------------------------------------------------------
+    int getGameState() const { return m_gameState; }
+    ArcadeGameLayer* getGameLayer() const { return m_gameLayer; }
+    Level* getLevel() const { return m_level.get(); }
+    int getLevelId() const { return m_levelId; }
+    int getFinalScore() const { return m_finalScore; }
+    bool isNewRecord() const { return m_isNewRecord; }
+    // 1, 2, 3 for a record in that place, else 0.
+    int topPlace() const { return m_isTopOne ? 1 : m_isTopTwo ? 2 : m_isTopThree ? 3 : 0; }
+    bool isDoubleSpeed() const { return m_isDoubleSpeed; }
+    bool isLeaving() const { return m_isLeaving; }
+    engine::ColorLayer* getDimLayer() const { return m_dimLayer; }
+    ArcadePauseLayer* getPauseLayer() const { return m_pauseLayer; }
+    ArcadeLevelUpLayer* getLevelUpLayer() const { return m_levelUpLayer; }
+    ArcadeFailedLayer* getFailedLayer() const { return m_failedLayer; }
+    ArcadeClearedLayer* getClearedLayer() const { return m_clearedLayer; }
+    engine::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
+    engine::MenuItemSprite* getDoubleButton() const { return m_doubleButton; }
+
+protected:
+    // Whole seconds of the steady clock.
+    static int64_t now();
+    int playedSeconds() const;
+    void initDialogs();
+    // Leaves the pause when the level ended under it.
+    void leavePauseForLevelEnd();
+    // Replaces the running scene inside a fade, once per scene.
+    void leaveTo(engine::Scene* next, float fadeSeconds);
+    // The seconds played go to the session unless the run is over.
+    void keepPlayTime();
+    // Drops the textures of level from the caches.
+    static void dropLevelTextures(const Level* level);
+
+    bool m_isNewRecord = false;
+    bool m_isTopOne = false;
+    bool m_isTopTwo = false;
+    bool m_isTopThree = false;
+    int m_playTime = 0;
+    int64_t m_startTime = 0;
+    int m_finalScore = 0;
+    bool m_isDoubleSpeed = false;
+    // Children of this layer, so weak.
+    engine::ColorLayer* m_dimLayer = nullptr;
+    ArcadePauseLayer* m_pauseLayer = nullptr;
+    ArcadeClearedLayer* m_clearedLayer = nullptr;
+    ArcadeFailedLayer* m_failedLayer = nullptr;
+    ArcadeLevelUpLayer* m_levelUpLayer = nullptr;
+    ArcadeGameLayer* m_gameLayer = nullptr;
+    int m_gameState = STATE_PLAYING;
+    engine::Ptr<Level> m_level;
+
+    int m_levelId = 1;
+    engine::MenuItemSprite* m_pauseButton = nullptr;
+    engine::MenuItemSprite* m_doubleButton = nullptr;
+    // The flying bonus life's sun, held until it lands.
+    engine::Ptr<engine::ParticleSystem> m_liveEmitter;
+    bool m_isClearedShown = false;
+    // A life has been lost: the level starts again as a new scene.
+    bool m_isLifeLostShown = false;
+    bool m_isLeaving = false;
 };

@@ -183,12 +183,21 @@ ChainGameLayer* ScriptedPlay::layer() const {
 
 void ScriptedPlay::wait(int n) { frames(n); }
 
+void ScriptedPlay::noteScene(const engine::Node* play) {
+    if (!play || play == m_lastScene) return;
+    m_lastScene = play;
+    m_framesSinceEnd = -1;
+    ++m_result.scenes;
+}
+
 void ScriptedPlay::frames(int n) {
     for (int i = 0; i < n; ++i) {
         m_driver.step(1);
         ++m_result.frames;
         if (m_result.frames % kFramesPerSecond == 0) engine::advanceWallClock(1);
     }
+    // A scene that came during these frames counts from now on.
+    noteScene(playScene());
 }
 
 ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
@@ -284,11 +293,7 @@ bool ScriptedPlay::step() {
         return true;
     }
     m_framesWithoutScene = 0;
-    if (play != m_lastScene) {
-        m_lastScene = play;
-        m_framesSinceEnd = -1;
-        ++m_result.scenes;
-    }
+    noteScene(play);
 
     const Outcome outcome = m_mode.ended(play);
     if (outcome != Outcome::Unfinished) {

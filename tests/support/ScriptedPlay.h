@@ -22,6 +22,7 @@
 //   ScriptedPlay play(driver, {seed});
 //   play.start();                 // PuzzleScene of the stored current level
 //   ScriptedPlay::Result r = play.playToEnd();
+//   ScriptedPlay run(driver, {seed}, ScriptedPlay::arcade());
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,6 +82,7 @@ public:
         virtual bool spansScenes() const = 0;
     };
     static const PlayMode& puzzle();
+    static const PlayMode& arcade();
 
     ScriptedPlay(engine::HeadlessDriver& driver, const Options& options, const PlayMode& mode = puzzle());
 
@@ -109,6 +111,8 @@ public:
     bool playUntil(const std::function<bool()>& done);
     // Frames with no input.
     void wait(int frames);
+    // From now on the player shoots (or, false, lets the chain run).
+    void setShoot(bool on) { m_options.shoot = on; }
 
     // The running play scene of the mode, or null.
     engine::Node* playScene() const;
@@ -118,6 +122,8 @@ public:
 private:
     void pinChance();
     ChainGameLayer* layer() const;
+    // Counts a play scene the player has not met before.
+    void noteScene(const engine::Node* play);
     struct Aim {
         bool found = false;
         int quality = 0;  // 2: makes a run of three, 1: joins a ball, 0: anything

@@ -25,7 +25,9 @@ class SceneSpy : public ArcadeScene {
 public:
     static SceneSpy* create() {
         auto* spy = new SceneSpy();
-        spy->init();
+        // A layer is all the relay needs: the play scene's own set-up
+        // would build a second level.
+        spy->engine::Layer::init();
         spy->autorelease();
         return spy;
     }
