@@ -1,4 +1,4 @@
-// Puzzle and Arcade play logic: one frame of every callback of the mode's
+// Puzzle, Arcade and Challenge play logic: one frame of every callback of the mode's
 // chain layer (both roll drivers ticking, gap and push checks, the flight
 // of three balls with their hit tests, the recoil step, the cover and level
 // checks) on two tracks, without drawing, as share_of_frame (of 1/60 s).
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "engine/scene/Scene.h"
 #include "model/LevelFactoryRapid.h"
 #include "modes/arcade/ArcadeGameLayer.h"
+#include "modes/challenge/GoalGameLayer.h"
+#include "model/TypeNums.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "tests/support/PuzzleFixtures.h"
 
@@ -59,6 +62,8 @@ struct ChainGameLayerTestAccess {
         }
     }
     static int flying(ChainGameLayer* l) { return l->m_shootBalls->count(); }
+    // Some points scored, so the goal HUD compares the tally every frame.
+    static void setScore(ChainGameLayer* l, int score) { l->m_score = score; }
     static void frame(ChainGameLayer* l, float dt) {
         l->runMapExitAnimation(dt);
         l->attractPath(dt);
@@ -103,7 +108,8 @@ struct Flight {
 };
 
 template <class Layer>
-void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, const Flight& flight = Flight()) {
+void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, const Flight& flight = Flight(),
+                   const std::function<void(Level*)>& shape = {}) {
     engine::HeadlessDriver driver;
     const std::string root = driver.writablePath() + "/pack";
     testing_support::writePuzzleAssets(root);
@@ -117,9 +123,10 @@ void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, cons
     testing_support::writePathFile(root, plan.pathId,
                                    {rowTrack("path1", 1080.f, balls, 0.f, flight.rowGap),
                                     rowTrack("path2", 1030.f, balls, flight.secondLeft, flight.rowGap)});
-    plan.modeFolder = mode == GAME_MODE_PUZZLE ? "puzzle" : "arcade";
+    plan.modeFolder = mode == GAME_MODE_ARCADE ? "arcade" : "puzzle";
     testing_support::writeLevelFile(root, plan);
-    engine::Ptr<Level> level(LevelFactoryRapid::createLevel(mode, plan.id));
+    engine::Ptr<Level> level(LevelFactoryRapid::createLevel(mode == GAME_MODE_ARCADE ? mode : GAME_MODE_PUZZLE, plan.id));
+    if (shape) shape(level.get());
     engine::Scene* scene = engine::Scene::create();
     Layer* layer = Layer::create(level.get());
     scene->addChild(layer);
@@ -127,6 +134,7 @@ void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, cons
     for (int i = 0; i < 600 && layer->getIsRollIn(); ++i) driver.step();
     // From here on only the measured calls move the level.
     layer->pausePlay();
+    if (shape) ChainGameLayerTestAccess::setScore(layer, 1);
 
     using Access = ChainGameLayerTestAccess;
     const float dt = static_cast<float>(kBudget);
@@ -177,6 +185,31 @@ void BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     measureFrames<ArcadeGameLayer>(state, GAME_MODE_ARCADE);
 }
 BENCHMARK(BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight);
+
+// Challenge: the same frame with the goal tally compared by the HUD every
+// frame (three colour goals, two chain goals and a combo, none reached) and
+// a time limit.
+void BM_ChallengePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+    measureFrames<GoalGameLayer>(state, GAME_MODE_CHALLENGE, 60, Flight(), [](Level* level) {
+        auto add = [](Level* l, bool chain, int type, int nums) {
+            engine::Ptr<TypeNums> goal(new TypeNums());
+            goal->release();
+            goal->setType(type);
+            goal->setNums(nums);
+            if (chain) {
+                l->addChainGoals(goal.get());
+            } else {
+                l->addBubbleGoals(goal.get());
+            }
+        };
+        for (int colour = 1; colour <= 3; ++colour) add(level, false, colour, 1000);
+        add(level, true, 3, 100);
+        add(level, true, 5, 100);
+        level->setCombGoal(50);
+        level->setMaxTime(600);
+    });
+}
+BENCHMARK(BM_ChallengePlayFrameTwoTracks60BallsThreeInFlight);
 
 }  // namespace
 

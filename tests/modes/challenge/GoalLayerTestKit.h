@@ -25,17 +25,11 @@
 #include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalGameLayer.h"
 #include "modes/challenge/GoalSceneBridge.h"
+#include "tests/modes/chain/ChainLayerTestKit.h"
 #include "tests/support/PuzzleFixtures.h"
 
-struct GoalGameLayerTestAccess {
-    using BallArray = GoalGameLayer::BallArray;
-    static BallArray* chain(GoalGameLayer* l, const std::string& t) { return l->chainOf(t); }
-    static BallArray* shootBalls(GoalGameLayer* l) { return l->m_shootBalls.get(); }
-    static Ball* current(GoalGameLayer* l) { return l->m_currentBall; }
-    static int& score(GoalGameLayer* l) { return l->m_score; }
-    static int& combCount(GoalGameLayer* l) { return l->m_combCount; }
-    static int& linkCount(GoalGameLayer* l) { return l->m_linkCount; }
-    static bool& cleared(GoalGameLayer* l) { return l->m_isCleared; }
+// The core's accessors, and the Challenge layer's own state.
+struct GoalGameLayerTestAccess : ChainGameLayerTestAccess {
     static bool rollOut(GoalGameLayer* l) { return l->m_isRollOut; }
     static bool exitOneOpen(GoalGameLayer* l) { return l->m_isExitOneOpen; }
     static std::array<engine::Sprite*, 3>& stars(GoalGameLayer* l) { return l->m_starSprites; }
@@ -43,12 +37,7 @@ struct GoalGameLayerTestAccess {
     static std::array<bool, 3>& starDone(GoalGameLayer* l) { return l->m_starDone; }
     static std::array<engine::Sprite*, 3>& starSlots(GoalGameLayer* l) { return l->m_starSlots; }
     static std::vector<engine::Vec2>& starPoints(GoalGameLayer* l) { return l->m_starPoints; }
-    static engine::Vec2 point(GoalGameLayer* l, const std::string& t, int i) { return l->pointAt(t, i); }
-    static int trackLength(GoalGameLayer* l, const std::string& t) { return l->trackLength(t); }
-    static BallArray* attracted(GoalGameLayer* l, const std::string& t) {
-        auto it = l->m_attractedBalls.find(t);
-        return it == l->m_attractedBalls.end() ? nullptr : it->second.get();
-    }
+    static bool collect(GoalGameLayer* l, Ball* b) { return l->collectStarIfHit(b); }
     static void attract(GoalGameLayer* l, const std::string& t, Ball* b) { l->addToBallAttracted(t, b); }
     // The track's gap list as a landing leaves it: there, and empty.
     static void emptyGapList(GoalGameLayer* l, const std::string& t) { l->m_attractedBalls[t] = BallArray::create(); }
@@ -56,27 +45,6 @@ struct GoalGameLayerTestAccess {
         engine::Ptr<BallArray> run(BallArray::create());
         for (int i = start; i < start + n; ++i) run->append(l->chainOf(t)->at(i));
         l->clearBall(t, start, run.get());
-    }
-    // Balls of the colours at the track indices, index 0 first.
-    static void setChain(GoalGameLayer* l, const std::string& t, const std::vector<std::pair<int, int>>& balls) {
-        engine::Ptr<BallArray> array(BallArray::create());
-        if (BallArray* old = l->chainOf(t)) {
-            for (Ball* b : *old) b->setVisible(false);
-        }
-        for (const auto& [colour, index] : balls) {
-            Ball* b = Ball::randomBall(static_cast<BubbleTypes>(colour), 0.f, 0.f);
-            b->setPathPosition(l->pointAt(t, index), index);
-            b->attachToNode(l->m_ballBatch, 22);
-            array->append(b);
-        }
-        l->m_pathBalls[t] = array;
-    }
-    // The roll drivers and the roll-in stop, so a test moves the chains alone.
-    static void holdDrivers(GoalGameLayer* l) {
-        l->unschedule(&GoalGameLayer::ballRollIn);
-        l->stopSagaRollDriver(GoalGameLayer::PATH_ONE);
-        l->stopSagaRollDriver(GoalGameLayer::PATH_TWO);
-        l->m_isRollIn = false;
     }
 };
 
