@@ -34,7 +34,7 @@ for n in $(seq 140 199); do
   if [[ ! -e "/tmp/.X$n-lock" ]]; then display=":$n"; break; fi
 done
 [[ -n "$display" ]] || { echo "measure: no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 900x1300x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 ${MEASURE_SCREEN:-900x1300}x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 

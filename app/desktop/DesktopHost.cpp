@@ -227,6 +227,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
 
     Context::install(std::make_unique<Context>(makeBackend(kind, size)));
     Context& ctx = Context::current();
+    ctx.backend().setDesignSize(area);
     if (!o.assetsDir.empty()) ctx.files().addSearchRoot(o.assetsDir, true);
     if (!o.dataDir.empty() && !ctx.files().setWritablePath(o.dataDir))
         log("Host: cannot create the data folder %s", o.dataDir.c_str());

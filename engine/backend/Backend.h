@@ -75,6 +75,10 @@ public:
 
     // Drawable size in pixels; the view fits the design area into it.
     virtual Size drawableSize() const = 0;
+    // The area the game is designed for, told once at start. A window
+    // backend may then draw at that size and scale the finished frame into
+    // the window. The default ignores it.
+    virtual void setDesignSize(Size size) {}
     // Appends pending input in design units. The view's mapping is given so
     // that window backends can convert pixels.
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;

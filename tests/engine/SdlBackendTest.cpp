@@ -136,6 +136,32 @@ TEST_F(WindowTest, LeftMouseButtonIsOneTouchInDesignUnits) {
     }
 }
 
+TEST(SdlWindowAtDesignSizeTest, DrawsAtTheDesignSizeAndMapsTouchesThroughTheLetterbox) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // A wide window: the design area shows 568 high and 320 wide, centred.
+    SdlBackend backend(SdlBackend::Mode::Window, Size{600.f, 568.f});
+    if (!backend.ok()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+    backend.setDesignSize(Size{640.f, 1136.f});
+    const bool software = backend.rendererName().find("software") != std::string::npos;
+    if (!software) GTEST_SKIP() << "not the software renderer: " << backend.rendererName();
+    EXPECT_EQ(backend.drawableSize().width, 640.f);
+    EXPECT_EQ(backend.drawableSize().height, 1136.f);
+    Transform2D toPixels;  // the design area fills the drawable: y flipped only
+    toPixels.d = -1.f;
+    toPixels.ty = 1136.f;
+    backend.beginFrame(Color4B::BLACK, toPixels);
+    backend.endFrame();
+    WindowTest::push(SDL_MOUSEBUTTONDOWN, 140, 0);
+    WindowTest::push(SDL_MOUSEBUTTONUP, 300, 284);
+    std::vector<InputEvent> events;
+    backend.pollEvents(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].location.x, 0.f, 0.5f);
+    EXPECT_NEAR(events[0].location.y, 1136.f, 0.5f);
+    EXPECT_NEAR(events[1].location.x, 320.f, 0.5f);
+    EXPECT_NEAR(events[1].location.y, 568.f, 0.5f);
+}
+
 TEST_F(WindowTest, EscapeAndBackspaceAreTheBackKeyAndArrowsAreKeys) {
     pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     pushKey(SDL_KEYUP, SDLK_ESCAPE);

@@ -116,6 +116,7 @@ SdlBackend::~SdlBackend() {
     m_textures.clear();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_converted) SDL_FreeSurface(m_converted);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -145,6 +146,21 @@ void SdlBackend::resizeSurface(Size size) {
 }
 
 Vec2 SdlBackend::toDesign(int px, int py) const {
+    if (m_surfaceInWindow) {
+        // Window points to the off-screen frame, through the letterbox.
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        SDL_GetWindowSizeInPixels(m_window, &pw, &ph);
+        SDL_Rect box;
+        windowBox(box);
+        const float fx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+        const float fy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.f;
+        const float x = (static_cast<float>(px) * fx - static_cast<float>(box.x)) * static_cast<float>(m_surface->w) /
+                        static_cast<float>(std::max(1, box.w));
+        const float y = (static_cast<float>(py) * fy - static_cast<float>(box.y)) * static_cast<float>(m_surface->h) /
+                        static_cast<float>(std::max(1, box.h));
+        return m_toPixels.inverse().apply(Vec2{x, y});
+    }
     // Window coordinates are in points; the renderer may have more pixels.
     float sx = 1.f, sy = 1.f;
     if (m_window) {
@@ -233,7 +249,7 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     // Off-screen, a texture is a render target, so the rasteriser for turned
     // quads can read its pixels back the first time it needs them; no copy
     // is kept for textures that are never drawn turned.
-    const int access = m_mode == Mode::Software ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    const int access = m_surface ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, access, image.width(), image.height());
     if (!tex && access != SDL_TEXTUREACCESS_STATIC)
         tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -259,7 +275,7 @@ const SdlBackend::CpuPixels* SdlBackend::cpuPixels(TextureHandle handle, SDL_Tex
     auto found = m_cpuTextures.find(handle);
     if (found != m_cpuTextures.end()) return &found->second;
     int access = 0, w = 0, h = 0;
-    if (m_mode != Mode::Software || m_picture || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 ||
+    if (!m_surface || m_picture || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 ||
         access != SDL_TEXTUREACCESS_TARGET)
         return nullptr;
     CpuPixels cpu;
@@ -342,7 +358,7 @@ void SdlBackend::flush() {
         if (it != m_textures.end()) tex = it->second;
     }
     // Our rasteriser draws on the frame's surface, never into a picture.
-    if (tex && m_mode == Mode::Software && !m_picture && rasterFallback(tex)) {
+    if (tex && m_surface && !m_picture && rasterFallback(tex)) {
         ++m_frameDrawCalls;
         m_batch.clear();
         return;
@@ -460,9 +476,59 @@ void SdlBackend::endFrame() {
                 m_lastPixels.clear();
         }
         SDL_RenderPresent(m_renderer);
+        if (m_surfaceInWindow) {
+            if (SDL_Surface* window = SDL_GetWindowSurface(m_window)) {
+                SDL_Rect box;
+                windowBox(box);
+                // Converted to the window's format unscaled, then stretched
+                // within that format: SDL's fast paths for both steps.
+                if (!m_converted || m_converted->format->format != window->format->format) {
+                    if (m_converted) SDL_FreeSurface(m_converted);
+                    m_converted =
+                        SDL_CreateRGBSurfaceWithFormat(0, m_surface->w, m_surface->h, 32, window->format->format);
+                }
+                SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+                if (m_converted) {
+                    SDL_SetSurfaceBlendMode(m_surface, SDL_BLENDMODE_NONE);
+                    SDL_BlitSurface(m_surface, nullptr, m_converted, nullptr);
+                    SDL_BlitScaled(m_converted, nullptr, window, &box);
+                }
+                SDL_UpdateWindowSurface(m_window);
+            }
+        }
     } else {
         SDL_RenderPresent(m_renderer);  // completes queued work on the surface
     }
+}
+
+void SdlBackend::setDesignSize(Size size) {
+    if (m_mode != Mode::Window || m_surfaceInWindow || !m_renderer || !m_window) return;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    const int w = static_cast<int>(std::lround(size.width)), h = static_cast<int>(std::lround(size.height));
+    if (w <= 0 || h <= 0 || !m_textures.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    SDL_DestroyRenderer(m_renderer);
+    m_renderer = renderer;
+    m_surface = surface;
+    m_surfaceInWindow = true;
+}
+
+void SdlBackend::windowBox(SDL_Rect& box) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(m_window, &ww, &wh);
+    box = SDL_Rect{0, 0, ww, wh};
+    if (!m_surface || ww <= 0 || wh <= 0) return;
+    const double scale = std::min(static_cast<double>(ww) / m_surface->w, static_cast<double>(wh) / m_surface->h);
+    box.w = static_cast<int>(std::lround(m_surface->w * scale));
+    box.h = static_cast<int>(std::lround(m_surface->h * scale));
+    box.x = (ww - box.w) / 2;
+    box.y = (wh - box.h) / 2;
 }
 
 bool SdlBackend::beginPicture(int width, int height, const Transform2D& designToPixels) {

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -35,6 +36,10 @@ public:
     // "sdl-window: SDL renderer opengl", say.
     std::string rendererName() const override;
     Size drawableSize() const override;
+    // Window mode on SDL's software renderer: the frame is drawn off-screen
+    // at the design size, as in software mode (exact copies, our rasteriser
+    // for turned quads), and scaled into the window once when shown.
+    void setDesignSize(Size size) override;
     void pollEvents(std::vector<InputEvent>& out) override;
 
     TextureHandle createTexture(const Image& image) override;
@@ -93,6 +98,12 @@ private:
     BlendFunc m_batchBlend;
     uint64_t m_frameDrawCalls = 0;
     uint64_t m_frameTriangles = 0;
+
+    // The window's letterbox, in window pixels, where a frame drawn on
+    // m_surface is shown (window mode on the software renderer).
+    void windowBox(SDL_Rect& box) const;
+    bool m_surfaceInWindow = false;
+    SDL_Surface* m_converted = nullptr;  // the frame in the window's format
 
     bool m_keepGeometry = false;
     std::vector<SDL_Vertex> m_geometry;
