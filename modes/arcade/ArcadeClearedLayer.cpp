@@ -13,14 +13,8 @@ void ArcadeClearedLayer::build() {
     engine::Sprite* background = makeBackground();
     addPiece(background, 0);
 
-    engine::Sprite* mark = ScreenParts::sprite("new_highscore.png");
-    LayoutUtils::onCentreTop(background, mark, 0, -55);
-    if (mark) mark->setVisible(false);
-    addPiece(mark, 3, kHighScoreMarkTag);
-
-    engine::Sprite* title = ScreenParts::sprite("level_cleared.png");
-    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
-    addPiece(title, 1);
+    addNewRecordMark(background, kHighScoreMarkTag);
+    addTitle(background, "level_cleared.png");
 
     engine::LabelBMFont* caption = createWordLabel(text("final_score_name"));
     caption->setPosition(static_cast<float>(Layout::LEVEL_CLEARD_MID_STAR_X),

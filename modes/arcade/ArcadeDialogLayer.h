@@ -7,11 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 
 namespace engine {
 class LabelBMFont;
+class MenuItemSprite;
 class Sprite;
 }  // namespace engine
 
@@ -21,6 +23,8 @@ public:
 
     // A bitmap-font label of text in "fonts/default_small.fnt".
     static engine::LabelBMFont* createWordLabel(const char* text);
+    // A burst of stars at position on this dialog, gone when it ends.
+    void showStarExploading(const engine::Vec2& position, int z);
 
 protected:
     // A new dialog of type T, its content built from args by T::build,
@@ -45,4 +49,14 @@ protected:
     static std::string scoreText(unsigned int score, bool emptyWhenZero);
     // Adds child at z when both are there.
     void addPiece(engine::Node* child, int z, int tag = -1);
+    // The dialog's title picture near the background's top, at z 1.
+    engine::Sprite* addTitle(engine::Node* background, const char* frame);
+    // The hidden new-record mark over the background's top edge (tag, z 3).
+    engine::Sprite* addNewRecordMark(engine::Node* background, int tag);
+    // Sound and music switches showing whether each is on.
+    static engine::MenuItemSprite* soundButton(Callback callback);
+    static engine::MenuItemSprite* musicButton(Callback callback);
+    // The three buttons of a result dialog's bottom row: left, centre, right.
+    static void placeBottomRow(engine::Node* background, engine::Node* left, engine::Node* centre,
+                               engine::Node* right);
 };

@@ -8,7 +8,6 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/ScreenParts.h"
 
@@ -28,9 +27,7 @@ void ArcadeFailedLayer::build(unsigned int bestScore, const Buttons& buttons) {
     engine::Sprite* background = makeBackground();
     addPiece(background, 0);
 
-    engine::Sprite* title = ScreenParts::sprite("game_over.png");
-    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
-    addPiece(title, 1);
+    engine::Sprite* title = addTitle(background, "game_over.png");
 
     const char* badges[] = {"top_one.png", "top_two.png", "top_three.png"};
     for (int i = 0; i < 3; ++i) {
@@ -52,11 +49,9 @@ void ArcadeFailedLayer::build(unsigned int bestScore, const Buttons& buttons) {
     LayoutUtils::outCentreBottom(m_finalCaption, m_finalScoreLabel, 0, 0);
 
     engine::MenuItemSprite* home = ScreenParts::button("home_normal.png", "home_selected.png", buttons.home);
-    LayoutUtils::inLeftBottom(background, home, Layout::LEVEL_LAYER_LEFT_GAP, Layout::LEVEL_LAYER_BOTTOM_GAP);
     engine::MenuItemSprite* replay = ScreenParts::button("replay_normal.png", "replay_selected.png", buttons.replay);
-    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP, 0);
     engine::MenuItemSprite* rank = ScreenParts::button("rank_normal.png", "rank_selected.png", buttons.rank);
-    LayoutUtils::inRightBottom(background, rank, Layout::LEVEL_LAYER_RIGHT_GAP, Layout::LEVEL_LAYER_BOTTOM_GAP);
+    placeBottomRow(background, home, replay, rank);
     engine::Menu* menu = engine::Menu::create(home, replay, rank);
     menu->setPosition(0.f, 0.f);
     addChild(menu, 1);
@@ -84,10 +79,4 @@ void ArcadeFailedLayer::showHighScoreCallback(engine::Node* badge) {
     if (badge) showStarExploading(badge->getPosition());
 }
 
-void ArcadeFailedLayer::showStarExploading(const engine::Vec2& position) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create("effects/star_exploding.plist");
-    if (!burst) return;
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(position);
-    addChild(burst, 1);
-}
+void ArcadeFailedLayer::showStarExploading(const engine::Vec2& position) { ArcadeDialogLayer::showStarExploading(position, 1); }

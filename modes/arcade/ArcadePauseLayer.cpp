@@ -1,7 +1,6 @@
 #include "modes/arcade/ArcadePauseLayer.h"
 
 #include "core/AssetsHelper.h"
-#include "core/Config.h"
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "engine/base/Log.h"
@@ -44,11 +43,9 @@ void ArcadePauseLayer::build(int levelId, unsigned int bestScore, const Buttons&
     if (home) home->setPosition(static_cast<float>(Layout::HALF_WIDTH - 60), static_cast<float>(Layout::HALF_HEIGHT));
     engine::MenuItemSprite* play = ScreenParts::button("play_normal.png", "play_selected.png", buttons.play);
     LayoutUtils::outCentreRight(home, play, 2 * gap, 0);
-    m_soundItem = ScreenParts::button(Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
-                                      "sound_selected.png", buttons.sound);
+    m_soundItem = soundButton(buttons.sound);
     LayoutUtils::outCentreBottom(home, m_soundItem, gap, -55);
-    m_musicItem = ScreenParts::button(Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
-                                      "music_selected.png", buttons.music);
+    m_musicItem = musicButton(buttons.music);
     LayoutUtils::outCentreRight(m_soundItem, m_musicItem, gap, 0);
     engine::MenuItemSprite* rank = ScreenParts::button("rank_normal.png", "rank_selected.png", buttons.rank);
     LayoutUtils::outCentreRight(m_musicItem, rank, gap, 0);

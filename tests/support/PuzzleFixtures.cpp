@@ -35,6 +35,8 @@ bool writeText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+}  // namespace
+
 // Every frame is an 8 × 8 region of the sheet's texture; the size given
 // is its untrimmed source size, which becomes the sprite's content size.
 bool writeSizedSheet(const std::string& root, const std::string& name, const std::vector<PuzzleFrame>& frames) {
@@ -52,6 +54,8 @@ bool writeSizedSheet(const std::string& root, const std::string& name, const std
     if (!writeText(root + "/images/" + name + ".plist", out.str())) return false;
     return writeTexture(root, "images/" + name + ".webp", x > 0 ? x : 8, 8);
 }
+
+namespace {
 
 // A bitmap font whose printable ASCII glyphs are all 10 × 14.
 bool writeFont(const std::string& root, const std::string& file) {

@@ -29,6 +29,9 @@ std::vector<PuzzleFrame> puzzleFrames();
 // of AssetsHelper. False when a file cannot be written.
 bool writePuzzleAssets(const std::string& root, const std::vector<PuzzleFrame>& extra = {});
 
+// Writes the sheet "images/<name>.plist" (and its texture) holding frames.
+bool writeSizedSheet(const std::string& root, const std::string& name, const std::vector<PuzzleFrame>& frames);
+
 // Puts root first on the engine's search path.
 void useSearchRoot(const std::string& root);
 
