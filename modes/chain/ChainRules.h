@@ -118,4 +118,7 @@ struct ChainRules {
     // A shot ball settling into a chain drops the pending gap closings of
     // its own track.
     bool landingDropsTrackGaps = false;
+    // Loading the track file is logged with an "initPath start!!!!" line
+    // before and an "initPath end!!!!" line after.
+    bool trackLoadLogged = true;
 };
