@@ -26,6 +26,7 @@
 #include "model/MapNPC.h"
 #include "model/PathBgColorManager.h"
 #include "modes/arcade/ArcadeSceneBridge.h"
+#include "modes/challenge/GoalSceneBridge.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "modes/chain/ChainGameLayer.h"
 #include "modes/puzzle/PuzzleGameLayer.h"

@@ -14,6 +14,7 @@
 #include "model/PathBgColorManager.h"
 #include "modes/arcade/ArcadeSceneBridge.h"
 #include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/challenge/GoalSceneBridge.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
 
 namespace testing_support {
@@ -24,6 +25,7 @@ void resetGameServices() {
     TextFactory::purge();
     PuzzleSceneBridge::purge();
     ArcadeSceneBridge::purge();
+    GoalSceneBridge::purge();
     ArcadeSessionManager::purgeArcadeSessionManager();
     PathBgColorManager::destroyInstance();
     AudioManager::reset();

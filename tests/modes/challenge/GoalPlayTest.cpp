@@ -95,3 +95,37 @@ TEST_F(GoalTest, AnAimedShotReachesTheGoalAndTheEmptyTrackClearsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GoalTest, TheRecoilStepsEveryFrameAndTheFastFeedFollowsTheGoalsNotTheScore) {
+    ChallengePlan plan;
+    plan.colours = {{1, 50}};
+    plan.level.levelScore = 100;
+    GoalGameLayer* layer = start(plan);
+    ASSERT_NE(layer, nullptr);
+    finishRollIn(layer);
+    GoalAccess::holdDrivers(layer);
+    GoalAccess::setChain(layer, P1, {{1, 400}, {2, 424}, {3, 448}});
+    GoalAccess::setBackIndex(layer, P1, 2);
+    GoalAccess::backSteps(layer) = 40;
+    int frames = 0;
+    while (GoalAccess::backSteps(layer) > 0 && frames < 100) {
+        driver.step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 12);  // the 40-point recoil
+
+    // Three balls, a score past the target: the fast feed still starts.
+    GoalAccess::score(layer) = 500;
+    layer->schedule(&GoalGameLayer::checkStar);
+    driver.step();
+    EXPECT_TRUE(layer->isFastFeed());
+    EXPECT_NEAR(GoalAccess::driverInterval(layer, P1), 1.0 / 120.0, 1e-6);
+    // It stops once the goals are done.
+    layer->stopProductBubble();
+    driver.step();
+    EXPECT_FALSE(layer->isFastFeed());
+}
+
+}  // namespace
