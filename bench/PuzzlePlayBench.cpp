@@ -2,7 +2,8 @@
 // x_real_time: played seconds per second of wall time, every scene's set-up
 // included. A whole Puzzle level, from the scene's start to the end of its
 // result dialog, and an Arcade run from level 1 through a level up to game
-// over; the aim for both is at least 500.
+// over, and a Challenge level of each limit kind (5: time, 2: shots); the
+// aim for all is at least 500.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -104,6 +105,48 @@ void BM_ArcadeScriptedRun(benchmark::State& state) {
     state.counters["game_over"] = static_cast<double>(over) / runs;
 }
 BENCHMARK(BM_ArcadeScriptedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One Challenge level from the scene's start to its result dialog.
+void BM_ChallengeScriptedLevel(benchmark::State& state) {
+    const std::string pack = testing_support::GeneratedPack::root();
+    if (pack.empty()) {
+        state.SkipWithError("the build has not generated its content pack");
+        return;
+    }
+    const int level = static_cast<int>(state.range(0));
+    double played = 0.0, wall = 0.0;
+    int cleared = 0, runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            engine::HeadlessDriver driver;
+            engine::setLogSink([](const std::string&) {});
+            ScriptedPlay::prepareServices(driver, pack);
+            GameConfig::setClassicalCurrentLevel(level);
+            ScriptedPlay::Options options;
+            options.seed = 7u;
+            ScriptedPlay player(driver, options, ScriptedPlay::challenge());
+            state.ResumeTiming();
+
+            const auto t0 = std::chrono::steady_clock::now();
+            player.start();
+            const ScriptedPlay::Result result = player.playToEnd();
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+            state.PauseTiming();
+            played += result.frames / 60.0;
+            cleared += result.outcome == ScriptedPlay::Outcome::Cleared;
+            ++runs;
+            ScriptedPlay::releaseServices(driver);
+            engine::setLogSink({});
+        }
+        state.ResumeTiming();
+    }
+    state.counters["x_real_time"] = wall > 0.0 ? played / wall : 0.0;
+    state.counters["played_s"] = runs ? played / runs : 0.0;
+    state.counters["cleared"] = runs ? static_cast<double>(cleared) / runs : 0.0;
+}
+BENCHMARK(BM_ChallengeScriptedLevel)->Arg(5)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
