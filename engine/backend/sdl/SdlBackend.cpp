@@ -72,6 +72,15 @@ void unpremultiply(std::vector<SDL_Vertex>& vertices) {
     }
 }
 
+// A size-only image draws as white, which is opaque too.
+bool isOpaque(const Image& image) {
+    if (!image.hasPixels()) return true;
+    const std::vector<uint8_t>& rgba = image.pixels();
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(mode) {
@@ -267,6 +276,7 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     }
     const TextureHandle h = m_nextHandle++;
     m_textures[h] = tex;
+    if (isOpaque(image)) m_opaqueTextures.insert(h);
     m_stats.texturesAlive = m_textures.size();
     return h;
 }
@@ -297,6 +307,7 @@ void SdlBackend::destroyTexture(TextureHandle handle) {
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
     m_cpuTextures.erase(handle);
+    m_opaqueTextures.erase(handle);
     m_stats.texturesAlive = m_textures.size();
 }
 
@@ -346,6 +357,14 @@ void SdlBackend::drawTriangles(TextureHandle texture, BlendFunc blend, const Ver
     m_frameTriangles += count / 3;
 }
 
+bool SdlBackend::batchIsOpaque() const {
+    const bool over = m_batchBlend == BlendFunc::ALPHA || m_batchBlend == BlendFunc::PREMULTIPLIED;
+    if (!over || m_opaqueTextures.count(m_batchTexture) == 0) return false;
+    for (const SDL_Vertex& v : m_batch)
+        if (v.color.a != 255) return false;
+    return true;
+}
+
 void SdlBackend::flush() {
     if (m_batch.empty() || !m_renderer) {
         m_batch.clear();
@@ -363,7 +382,7 @@ void SdlBackend::flush() {
         m_batch.clear();
         return;
     }
-    const SDL_BlendMode mode = sdlBlend(m_batchBlend);
+    const SDL_BlendMode mode = tex && batchIsOpaque() ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
     if (tex) {
         if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else if (SDL_SetRenderDrawBlendMode(m_renderer, mode) != 0) {
@@ -411,7 +430,7 @@ bool rasterBlendFor(BlendFunc b, RasterBlend& out) {
 bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     RasterBlend blend;
     if (!m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
-    const SDL_BlendMode mode = sdlBlend(m_batchBlend);
+    const SDL_BlendMode mode = batchIsOpaque() ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
     if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const CpuPixels* cpu = nullptr;
     RasterTexture source{nullptr, 0, 0};
