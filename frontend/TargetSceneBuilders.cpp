@@ -7,6 +7,7 @@
 #include "frontend/MenuScene.h"
 #include "frontend/WorldSelectScene.h"
 #include "modes/arcade/ArcadeScene.h"
+#include "modes/challenge/GoalScene.h"
 #include "modes/puzzle/PuzzleScene.h"
 
 namespace {
@@ -18,7 +19,7 @@ TargetSceneBuilders::Builder gameBuilder(int id) {
         case SCENE_MENU:               return &MenuScene::scene;
         case SCENE_ARCADE_ACHIVEMENT:  return &ArcadeAchivementScene::scene;
         case SCENE_PUZZLE:             return &PuzzleScene::scene;
-        case SCENE_GOAL:               return {};  // GoalScene::scene()
+        case SCENE_GOAL:               return &GoalScene::scene;
         case SCENE_ARCADE:             return &ArcadeScene::scene;
         case SCENE_WORLD_SELECT:       return &WorldSelectScene::scene;
         case SCENE_GOAL_PACK_SELECT:   return &GoalPackSelectScene::scene;

@@ -7,16 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "frontend/ScreenParts.h"
 
-ArcadeClearedLayer* ArcadeClearedLayer::create() {
-    auto* layer = new ArcadeClearedLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->build();
-    return layer;
-}
+ArcadeClearedLayer* ArcadeClearedLayer::create() { return make<ArcadeClearedLayer>(); }
 
 void ArcadeClearedLayer::build() {
     engine::Sprite* background = makeBackground();
@@ -31,5 +22,4 @@ void ArcadeClearedLayer::build() {
     addChild(caption, 2);
     m_clearedScoreLabel = ScreenParts::label("0", AssetsHelper::FONT_TOP_SCORE, this, 2);
     LayoutUtils::outCentreBottom(caption, m_clearedScoreLabel, 0, 0);
-    setVisible(false);
 }

@@ -14,6 +14,7 @@ public:
     engine::LabelBMFont* getClearedScoreLabel() const { return m_clearedScoreLabel; }
 
 private:
+    friend class ArcadeDialogLayer;
     void build();
 
     engine::LabelBMFont* m_clearedScoreLabel = nullptr;  // a child, so weak

@@ -5,6 +5,7 @@
 // pack lacks leaves its piece out, and a placement against a missing node
 // places against the origin.
 #include <string>
+#include <utility>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
@@ -26,6 +27,20 @@ public:
     void showStarExploading(const engine::Vec2& position, int z);
 
 protected:
+    // A new dialog of type T, its content built from args by T::build,
+    // hidden and autoreleased; null when the layer cannot be made.
+    template <class T, class... Args>
+    static T* make(Args&&... args) {
+        auto* layer = new T();
+        if (!layer->init()) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        layer->build(std::forward<Args>(args)...);
+        layer->setVisible(false);
+        return layer;
+    }
     // "level_layer_bg.png" at the dialog position, not yet added.
     static engine::Sprite* makeBackground();
     // The dictionary's text of key ("Undefined" when it has none).

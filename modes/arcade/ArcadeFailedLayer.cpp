@@ -20,14 +20,7 @@ int asLabelNumber(unsigned int score) { return score > 2147483647u ? 2147483647 
 }  // namespace
 
 ArcadeFailedLayer* ArcadeFailedLayer::create(unsigned int bestScore, Buttons buttons) {
-    auto* layer = new ArcadeFailedLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->build(bestScore, buttons);
-    return layer;
+    return make<ArcadeFailedLayer>(bestScore, buttons);
 }
 
 void ArcadeFailedLayer::build(unsigned int bestScore, const Buttons& buttons) {
@@ -62,7 +55,6 @@ void ArcadeFailedLayer::build(unsigned int bestScore, const Buttons& buttons) {
     engine::Menu* menu = engine::Menu::create(home, replay, rank);
     menu->setPosition(0.f, 0.f);
     addChild(menu, 1);
-    setVisible(false);
 }
 
 void ArcadeFailedLayer::countTo(unsigned int score) {

@@ -33,6 +33,7 @@ public:
     engine::LabelBMFont* getFinalScoreLabel() const { return m_finalScoreLabel; }
 
 private:
+    friend class ArcadeDialogLayer;
     void build(unsigned int bestScore, const Buttons& buttons);
     void showHighScoreCallback(engine::Node* badge);
 

@@ -13,58 +13,67 @@
 
 namespace {
 
-const ChainRules kArcadeRules = {
-    "ArcadeGameLayer",      // layerName
-    18,                     // ballBatchZ
-    21,                     // ballZ
-    100,                    // particleCapacity
-    "effects/spark.plist",  // otherBurstFile
-    1,                      // exitHoleFromEnd: the last track point
-    false,                  // exitHoleTurned
-    false,                  // widgetsTurnAndFlip
-    false,                  // ownShooterFrame: always one of the four
-    false,                  // mapFiveDrawsSet: map 5 always takes set 0
-    true,                   // checkBeforeCover: the level check first
-    16,                     // coveredZ: below the decorations (20)
-    21,                     // uncoveredZ
-    7,                      // fastFeedOn
-    15,                     // fastFeedOff
-    0.011111111f,           // fastFeedInterval: 1/90 s
-    true,                   // fastFeedLogged
-    30,                     // laserBallZ
-    false,                  // spinRecords
-    14,                     // rearInsertOffset
-    true,                   // clampInsertion
-    true,                   // laserBallFlies
-    false,                  // linkEndsAtChainStart
-    3,                      // comboAfter: the fourth removal in a row
-    true,                   // linkRaisesBestCombo
-    6.0f,                   // skillSeconds
-    200,                    // backSkillTicks
-    50,                     // blastAhead
-    100,                    // blastBehind
-    20,                     // laserHitPoints
-    25,                     // scoreTextZ
-    27,                     // wordTextZ
-    30,                     // praiseZ
-    25,                     // laserScoreLabelZ
-    false,                  // clampScoreTexts
-    true,                   // linkTextInDefaultFont
-    0.9f,                   // wordTextScale
-    48,                     // restStep: two ball spacings
-    0.1f,                   // restDelay
-    100,                    // restPoints
-    1.0f,                   // restEndWait
-    true,                   // restEndOnLayer
-};
+ChainRules arcadeRuleTable() {
+    ChainRules rules = {
+        "ArcadeGameLayer",      // layerName
+        18,                     // ballBatchZ
+        21,                     // ballZ
+        100,                    // particleCapacity
+        "effects/spark.plist",  // otherBurstFile
+        1,                      // exitHoleFromEnd: the last track point
+        false,                  // exitHoleTurned
+        false,                  // widgetsTurnAndFlip
+        false,                  // ownShooterFrame: always one of the four
+        false,                  // mapFiveDrawsSet: map 5 always takes set 0
+        true,                   // checkBeforeCover: the level check first
+        16,                     // coveredZ: below the decorations (20)
+        21,                     // uncoveredZ
+        7,                      // fastFeedOn
+        15,                     // fastFeedOff
+        0.011111111f,           // fastFeedInterval: 1/90 s
+        true,                   // fastFeedLogged
+        30,                     // laserBallZ
+        false,                  // spinRecords
+        14,                     // rearInsertOffset
+        true,                   // clampInsertion
+        true,                   // laserBallFlies
+        false,                  // linkEndsAtChainStart
+        3,                      // comboAfter: the fourth removal in a row
+        true,                   // linkRaisesBestCombo
+        6.0f,                   // skillSeconds
+        200,                    // backSkillTicks
+        50,                     // blastAhead
+        100,                    // blastBehind
+        20,                     // laserHitPoints
+        25,                     // scoreTextZ
+        27,                     // wordTextZ
+        30,                     // praiseZ
+        25,                     // laserScoreLabelZ
+        false,                  // clampScoreTexts
+        true,                   // linkTextInDefaultFont
+        0.9f,                   // wordTextScale
+        48,                     // restStep: two ball spacings
+        0.1f,                   // restDelay
+        100,                    // restPoints
+        1.0f,                   // restEndWait
+        true,                   // restEndOnLayer
+    };
+    rules.trackLoadLogged = false;  // the track file loads without log lines
+    return rules;
+}
 
 }  // namespace
 
 ArcadeGameLayer* ArcadeGameLayer::create(Level* level) { return createFor<ArcadeGameLayer>(level); }
 
-ArcadeGameLayer::ArcadeGameLayer() : ChainGameLayer(kArcadeRules) {}
+ArcadeGameLayer::ArcadeGameLayer() : ChainGameLayer(arcadeRules()) {}
 
-const ChainRules& ArcadeGameLayer::arcadeRules() { return kArcadeRules; }
+// Built on first use: the other modes' tables start from this one while
+// their own files are initialised.
+const ChainRules& ArcadeGameLayer::arcadeRules() {
+    static const ChainRules rules = arcadeRuleTable();
+    return rules;
+}
 
 ArcadeGameLayer::~ArcadeGameLayer() { ArcadeSceneBridge::forgetGameLayer(this); }
 

@@ -7,16 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "frontend/ScreenParts.h"
 
-ArcadeLevelUpLayer* ArcadeLevelUpLayer::create() {
-    auto* layer = new ArcadeLevelUpLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->build();
-    return layer;
-}
+ArcadeLevelUpLayer* ArcadeLevelUpLayer::create() { return make<ArcadeLevelUpLayer>(); }
 
 void ArcadeLevelUpLayer::build() {
     m_levelUpBanner = ScreenParts::sprite("level_up.png");
@@ -28,7 +19,6 @@ void ArcadeLevelUpLayer::build() {
 
     m_levelUpScoreLabel = ScreenParts::label("0", AssetsHelper::FONT_TOP_SCORE, this, 2);
     LayoutUtils::outCentreBottom(m_caption, m_levelUpScoreLabel, 16, 0);
-    setVisible(false);
 }
 
 void ArcadeLevelUpLayer::hideBanner() {

@@ -19,6 +19,7 @@ public:
     engine::LabelBMFont* getLevelUpScoreLabel() const { return m_levelUpScoreLabel; }
 
 private:
+    friend class ArcadeDialogLayer;
     void build();
 
     // Children of this layer, so weak.

@@ -11,14 +11,7 @@
 #include "frontend/ScreenParts.h"
 
 ArcadePauseLayer* ArcadePauseLayer::create(int levelId, unsigned int bestScore, Buttons buttons) {
-    auto* layer = new ArcadePauseLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->build(levelId, bestScore, buttons);
-    return layer;
+    return make<ArcadePauseLayer>(levelId, bestScore, buttons);
 }
 
 void ArcadePauseLayer::build(int levelId, unsigned int bestScore, const Buttons& buttons) {
@@ -61,5 +54,4 @@ void ArcadePauseLayer::build(int levelId, unsigned int bestScore, const Buttons&
     menu->setPosition(0.f, 0.f);
     addChild(menu, 2);
     addPiece(background, 0);
-    setVisible(false);
 }

@@ -25,6 +25,7 @@ public:
     engine::MenuItemSprite* getMusicItem() const { return m_musicItem; }
 
 private:
+    friend class ArcadeDialogLayer;
     void build(int levelId, unsigned int bestScore, const Buttons& buttons);
 
     // Children of this layer, so weak.

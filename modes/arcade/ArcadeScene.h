@@ -112,6 +112,10 @@ public:
     void deleOldLevel(float dt);
     engine::LabelBMFont* createWordLabel(const char* text);
 
+    // Drops the textures of level from the caches (the map on screen keeps
+    // its own through the fade); the Challenge scene's next level does too.
+    static void dropLevelTextures(const Level* level);
+
     // ---- reads for tests ----------------------------------------------------------------------
     int getGameState() const { return m_gameState; }
     ArcadeGameLayer* getGameLayer() const { return m_gameLayer; }
@@ -142,8 +146,6 @@ protected:
     void leaveTo(engine::Scene* next, float fadeSeconds);
     // The seconds played go to the session unless the run is over.
     void keepPlayTime();
-    // Drops the textures of level from the caches.
-    static void dropLevelTextures(const Level* level);
 
     bool m_isNewRecord = false;
     bool m_isTopOne = false;

@@ -85,6 +85,12 @@ void ArcadeSessionManager::sceneDestroyed(ArcadeScene* scene) {
 ArcadeSessionManager::~ArcadeSessionManager() = default;
 
 bool ArcadeSessionManager::init() {
+    resetCounters();
+    m_sessionScene = nullptr;
+    return true;
+}
+
+void ArcadeSessionManager::resetCounters() {
     m_scoreFactor = 1;
     m_levelId = 1;
     m_sessionScore = 0;
@@ -93,8 +99,6 @@ bool ArcadeSessionManager::init() {
     m_expendTime = 0;
     m_currentBall.reset();
     m_nextBall.reset();
-    m_sessionScene = nullptr;
-    return true;
 }
 
 void ArcadeSessionManager::clear() { GameConfig::setArcadeSession(""); }
@@ -175,13 +179,6 @@ void ArcadeSessionManager::setCurrentBall(Ball* ball) { m_currentBall = ball; }
 void ArcadeSessionManager::setNextBall(Ball* ball) { m_nextBall = ball; }
 
 void ArcadeSessionManager::reset() {
-    m_scoreFactor = 1;
-    m_levelId = 1;
-    m_sessionScore = 0;
-    m_shootCount = 0;
-    m_combCount = 0;
-    m_expendTime = 0;
-    m_currentBall.reset();
-    m_nextBall.reset();
+    resetCounters();
     m_sessionPaths.clear();
 }

@@ -82,6 +82,8 @@ public:
 
 private:
     ArcadeSessionManager() = default;
+    // Counters to their creation values, both balls let go.
+    void resetCounters();
 
     engine::Ptr<Ball> m_currentBall;
     engine::Ptr<Ball> m_nextBall;

@@ -163,9 +163,9 @@ void ChainGameLayer::initMap(Level* level) {
 }
 
 void ChainGameLayer::initPath(const std::string& pathId, int reverse) {
-    engine::log("%s::initPath start!!!!", m_rules.layerName);
+    if (m_rules.trackLoadLogged) engine::log("%s::initPath start!!!!", m_rules.layerName);
     PathManager* manager = PathFactoryRapid::create(pathId);
-    engine::log("%s::initPath end!!!!", m_rules.layerName);
+    if (m_rules.trackLoadLogged) engine::log("%s::initPath end!!!!", m_rules.layerName);
 
     Path* one = manager ? manager->randomPath(PATH_ONE) : nullptr;
     if (one && one->points->count() < minimumTrackLength()) {

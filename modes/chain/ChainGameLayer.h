@@ -263,7 +263,8 @@ public:
     // Draws line name of m_pathBgManager as one node at z 4.
     void drawFullPathBgQuickly(PathBgParams* params, const std::string& name, float width);
     // The colour text of a line name; the second track's sides are mirrored.
-    static std::string getBGLineColor(PathBgParams* params, const std::string& name);
+    // Unmirrored, each side of the second track takes its own side's colour.
+    static std::string getBGLineColor(PathBgParams* params, const std::string& name, bool mirrored = true);
     // "r,g,b,a" as a colour; fewer than four parts give (0, 0, 0, 0).
     static engine::Color4F getColor4FByString(const std::string& text);
     // Older drawing, not called by the game.

@@ -145,7 +145,7 @@ int ChainGameLayer::getPathBgColorByMapIndex() const {
 }
 
 void ChainGameLayer::drawFullPathBgQuickly(PathBgParams* params, const std::string& name, float width) {
-    const std::string text = getBGLineColor(params, name);
+    const std::string text = getBGLineColor(params, name, m_rules.mirrorSecondTrackLines);
     PathBackGround* line = m_pathBgManager ? m_pathBgManager->randomBgPath(name) : nullptr;
     if (!line) {
         logTrackLineFault(FAULT_NO_LINE, "no line", name);
@@ -164,13 +164,15 @@ void ChainGameLayer::drawFullPathBgQuickly(PathBgParams* params, const std::stri
     addChild(node, kLinesZ);
 }
 
-std::string ChainGameLayer::getBGLineColor(PathBgParams* params, const std::string& name) {
+std::string ChainGameLayer::getBGLineColor(PathBgParams* params, const std::string& name, bool mirrored) {
     if (!params) return std::string();
     // The second track's sides swap colours, so the bands mirror.
+    const char* secondL = mirrored ? "pathR" : "pathL";
+    const char* secondR = mirrored ? "pathL" : "pathR";
     if (int k = lineNumber(name, "pathR"); k) return *params->field("pathR" + std::to_string(k));
-    if (int k = lineNumber(name, "pathIIL"); k) return *params->field("pathR" + std::to_string(k));
+    if (int k = lineNumber(name, "pathIIL"); k) return *params->field(secondL + std::to_string(k));
     if (int k = lineNumber(name, "pathL"); k) return *params->field("pathL" + std::to_string(k));
-    if (int k = lineNumber(name, "pathIIR"); k) return *params->field("pathL" + std::to_string(k));
+    if (int k = lineNumber(name, "pathIIR"); k) return *params->field(secondR + std::to_string(k));
     return params->pathM;
 }
 
@@ -214,7 +216,7 @@ void ChainGameLayer::initPathOnly(const std::string& name) {
 }
 
 void ChainGameLayer::drawBGBizerPath(PathBgParams* params, const std::string& name, int width) {
-    const std::string text = getBGLineColor(params, name);
+    const std::string text = getBGLineColor(params, name, m_rules.mirrorSecondTrackLines);
     Path* path = m_pathBgManager ? m_pathBgManager->randomPath(name) : nullptr;
     engine::RefArray<KeyPoint>* keys = path ? path->getKeyPoints() : nullptr;
     if (!keys) {
@@ -241,7 +243,7 @@ void ChainGameLayer::drawBGBizerPath(PathBgParams* params, const std::string& na
 }
 
 void ChainGameLayer::drawFullPathBg(PathBgParams* params, const std::string& name, float width) {
-    const std::string text = getBGLineColor(params, name);
+    const std::string text = getBGLineColor(params, name, m_rules.mirrorSecondTrackLines);
     Path* path = m_pathBgManager ? m_pathBgManager->randomPath(name) : nullptr;
     engine::RefArray<KeyPoint>* keys = path ? path->getKeyPoints() : nullptr;
     if (!keys) {

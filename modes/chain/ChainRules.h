@@ -118,4 +118,9 @@ struct ChainRules {
     // A shot ball settling into a chain drops the pending gap closings of
     // its own track.
     bool landingDropsTrackGaps = false;
+    // The second track's line colours mirror those of the first.
+    bool mirrorSecondTrackLines = true;
+    // Loading the track file is logged with an "initPath start!!!!" line
+    // before and an "initPath end!!!!" line after.
+    bool trackLoadLogged = true;
 };

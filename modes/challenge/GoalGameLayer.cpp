@@ -56,6 +56,7 @@ ChainRules goalRules() {
     rules.scoreTexts = false;
     rules.comboTextDrop = 0;
     rules.landingDropsTrackGaps = true;
+    rules.mirrorSecondTrackLines = false;
     return rules;
 }
 

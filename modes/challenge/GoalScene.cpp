@@ -1,5 +1,468 @@
 #include "modes/challenge/GoalScene.h"
 
+#include "core/AchivementManager.h"
+#include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
+#include "core/Config.h"
+#include "core/GameConfig.h"
+#include "core/GamePlatform.h"
+#include "core/Layout.h"
+#include "core/OLabelGrowTo.h"
+#include "core/Season.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
+#include "engine/runtime/Transition.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frontend/LoadingScene.h"
+#include "frontend/ScreenParts.h"
+#include "model/LevelFactoryRapid.h"
+#include "modes/arcade/ArcadeScene.h"
+#include "modes/challenge/GoalClearedLayer.h"
+#include "modes/challenge/GoalFailedLayer.h"
+#include "modes/challenge/GoalGameLayer.h"
+#include "modes/challenge/GoalHelpLayer.h"
+#include "modes/challenge/GoalPauseLayer.h"
+#include "modes/challenge/GoalRateLayer.h"
+#include "modes/challenge/GoalResult.h"
 #include "modes/challenge/GoalSceneBridge.h"
 
-GoalScene::~GoalScene() { GoalSceneBridge::forgetScene(this); }
+namespace {
+
+constexpr float kPollInterval = 0.2f;
+constexpr float kHelpDelay = 2.7f;
+constexpr int kDimZ = 11;
+constexpr int kDialogZ = 12;
+constexpr int kButtonsZ = 8;
+constexpr int kWordZ = 20;
+constexpr const char* kPathOne = "path1";
+constexpr const char* kPathTwo = "path2";
+
+engine::MenuItem::Callback call(GoalScene* scene, void (GoalScene::*fn)(engine::Object*)) {
+    return engine::MenuItem::bind(scene, fn);
+}
+
+float below() { return static_cast<float>(-Layout::HALF_HEIGHT); }
+
+}  // namespace
+
+// ---- creation --------------------------------------------------------------------------
+
+engine::Scene* GoalScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (GoalScene* layer = GoalScene::create()) scene->addChild(layer);
+    return scene;
+}
+
+GoalScene* GoalScene::create() { return engine::makeAutoreleased<GoalScene>(); }
+
+GoalScene::~GoalScene() {
+    GoalSceneBridge::forgetScene(this);
+    GoalSceneBridge::forgetGameLayer(m_gameLayer);
+}
+
+bool GoalScene::init() {
+    engine::log("GoalScene init...");
+    if (!Layer::init()) return false;
+    GamePlatform::sharedInstance()->addPlayTimes(GAME_MODE_CHALLENGE);
+    AudioManager::setMusicType(1003);
+    GameConfig::setGameMode(GAME_MODE_CHALLENGE);
+
+    // One id decides loading the help sheet and showing the picture.
+    m_levelId = GameConfig::getClassicalCurrentLevel();
+    AssetsHelper::loadGameScene();
+    if (GoalHelpLayer::hasHelp(m_levelId)) AssetsHelper::loadHelpScene();
+
+    m_gameState = STATE_PLAYING;
+    m_isNewRecord = false;
+    m_isDoubleSpeed = false;
+    m_playTime = 0;
+
+    m_level = LevelFactoryRapid::createLevel(GAME_MODE_CHALLENGE, m_levelId);
+    m_gameLayer = m_level ? GoalGameLayer::create(m_level.get()) : nullptr;
+    if (!m_gameLayer) return false;
+    GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
+
+    initDialogs();
+    addChild(m_gameLayer, 1);
+    schedule(&GoalScene::step, kPollInterval);
+
+    m_pauseButton = ScreenParts::button("pause_normal.png", "pause_selected.png", this, &GoalScene::menuPauseCallback);
+    if (!m_pauseButton) return false;
+    m_pauseButton->setPosition(Layout::WIDTH - m_pauseButton->getContentSize().width / 2.f - 2.f, 112.f);
+    m_doubleButton = ScreenParts::button("x2_disable.png", "x2_selected.png", this, &GoalScene::menuDoubleCallback);
+    if (m_doubleButton) {
+        m_doubleButton->setPosition(m_doubleButton->getContentSize().width / 2.f + 5.f, 119.f);
+        m_doubleButton->setVisible(false);
+    }
+    engine::Menu* menu = engine::Menu::create(m_pauseButton, m_doubleButton);
+    menu->setPosition(0.f, 0.f);
+    addChild(menu, kButtonsZ);
+
+    setKeyboardEnabled(true);
+    GoalSceneBridge* bridge = GoalSceneBridge::sharedInstance();
+    bridge->m_scene = this;
+    bridge->m_gameLayer = m_gameLayer;
+    bridge->updateLevelName(
+        ScreenParts::format("Level %d", m_levelId - Season::getBaseNumber(Season::getSeasonId(m_levelId))).c_str());
+
+    scheduleOnce(&GoalScene::showHelpLayer, kHelpDelay);
+    registerTouchHooks(true);
+    setTouchEnabled(true);
+    engine::log("GoalScene init!!!");
+    return true;
+}
+
+void GoalScene::initDialogs() {
+    m_dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100));
+    m_rateDimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 220));
+    for (engine::ColorLayer* dim : {m_dimLayer, m_rateDimLayer}) {
+        dim->setPosition(0.f, 0.f);
+        dim->setVisible(false);
+        addChild(dim, kDimZ);
+    }
+    const int best = AchivementManager::sharedAchivementManager()->getScore(GAME_MODE_CHALLENGE, m_levelId);
+    m_pauseLayer = GoalPauseLayer::create(
+        m_levelId, best,
+        {call(this, &GoalScene::menuHomeCallback), call(this, &GoalScene::menuSelectLevelCallback),
+         call(this, &GoalScene::menuReplayCallback), call(this, &GoalScene::menuSoundCallback),
+         call(this, &GoalScene::menuPlayCallback), call(this, &GoalScene::menuMusicCallback)});
+    const GoalClearedLayer::Buttons row{call(this, &GoalScene::menuSelectLevelCallback),
+                                        call(this, &GoalScene::menuReplayCallback),
+                                        call(this, &GoalScene::menuNextLevelCallback)};
+    m_clearedLayer = GoalClearedLayer::create(m_levelId, m_level->getMaxTime(), m_level->getMaxShoots(), row);
+    m_failedLayer = GoalFailedLayer::create(m_levelId, {row.selectLevel, row.replay, row.nextLevel});
+    m_rateLayer = GoalRateLayer::create(
+        {call(this, &GoalScene::menuRatemeCallback), call(this, &GoalScene::menuNothanksCallback)});
+    m_helpLayer = GoalHelpLayer::create(m_levelId, call(this, &GoalScene::menuHelpBackButtonCallBack));
+
+    m_helpLayer->setPosition(0.f, below());
+    m_pauseLayer->setPosition(0.f, below());
+    m_clearedLayer->setScale(0.2f);
+    m_failedLayer->setScale(0.2f);
+    for (engine::Layer* dialog : std::initializer_list<engine::Layer*>{m_pauseLayer, m_clearedLayer, m_failedLayer,
+                                                                       m_rateLayer, m_helpLayer}) {
+        addChild(dialog, kDialogZ);
+    }
+}
+
+// ---- scene hooks ------------------------------------------------------------------------------
+
+void GoalScene::onEnter() {
+    engine::log("GoalScene onEnter");
+    Layer::onEnter();
+}
+
+void GoalScene::onEnterTransitionDidFinish() {
+    engine::log("GoalScene: transition did finish");
+    Layer::onEnterTransitionDidFinish();
+}
+
+void GoalScene::onExit() {
+    engine::log("GoalScene onExit");
+    if (m_gameLayer) m_gameLayer->saveStatisticsData();
+    Layer::onExit();
+    GoalSceneBridge::forgetScene(this);
+    GoalSceneBridge::forgetGameLayer(m_gameLayer);
+}
+
+// ---- input --------------------------------------------------------------------------------------
+
+bool GoalScene::acceptsInput() const { return m_gameLayer->canStart() && !m_isLeaving; }
+
+bool GoalScene::onTouchBegan(engine::Touch*) { return true; }
+
+void GoalScene::onTouchMoved(engine::Touch* touch) {
+    if (m_gameState != STATE_PLAYING || !acceptsInput()) return;
+    const engine::Vec2& at = touch->getLocation();
+    m_gameLayer->rotateShooter(at.x, at.y);
+}
+
+void GoalScene::onTouchEnded(engine::Touch* touch) {
+    if (m_gameState != STATE_PLAYING || !acceptsInput()) return;
+    const engine::Vec2& at = touch->getLocation();
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    if (m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->swapBall();
+    if (m_gameState == STATE_PLAYING) m_gameLayer->clickOtherShooter(x, y);
+    // After a shooter move the shooter stands under the touch: no shot then.
+    if (m_gameState == STATE_PLAYING && !m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->shoot(at.x, at.y);
+}
+
+void GoalScene::onKeyReleased(int) {}
+
+// ---- the poll and the level's end -----------------------------------------------------------------
+
+int GoalScene::calcPlayTime() {
+    PlayInfo* info = m_gameLayer->getPlayInfo();
+    m_playTime = GoalResult::resultValue(m_level->getMaxTime(), m_level->getMaxShoots(),
+                                         info ? info->getPlayTime() : 0, info ? info->getPlayShoots() : 0);
+    return m_playTime;
+}
+
+void GoalScene::step(float) {
+    if (m_gameState == STATE_CLEARED || m_gameState == STATE_FAILED || !m_gameLayer->canStart()) return;
+    // Cleared wins over a loss seen in the same poll.
+    if (m_gameLayer->isCleared()) {
+        m_gameState = STATE_CLEARED;
+        m_gameLayer->showRestScore();
+    } else if (m_gameLayer->isFailed()) {
+        levelFailed();
+    }
+}
+
+void GoalScene::levelFailed() {
+    AudioManager::stopSounds();
+    m_gameState = STATE_FAILED;
+    m_gameLayer->creditPendingScores();
+    engine::log("gamePlayTime:%d", calcPlayTime());
+    m_failedLayer->runAction(engine::Sequence::create(engine::RotateBy::create(1.0f, 0.f),
+                                                      engine::CallFuncN::create(this, &GoalScene::levelFailedCallback)));
+    AudioManager::playLose();
+}
+
+void GoalScene::popIn(engine::Node* dialog, void (GoalScene::*done)(engine::Node*)) {
+    dialog->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f),
+                                               engine::CallFuncN::create(this, done)));
+}
+
+void GoalScene::levelCleared() {
+    if (m_isClearedShown) return;
+    m_isClearedShown = true;
+    m_dimLayer->setVisible(true);
+    m_clearedLayer->setVisible(true);
+    popIn(m_clearedLayer, &GoalScene::levelClearedCallback);
+    m_gameState = STATE_CLEARED;
+    AudioManager::stopSounds();
+    AudioManager::playWin();
+}
+
+void GoalScene::levelClearedCallback(engine::Node*) {
+    if (!m_level) {
+        engine::log("some error occurs");
+        return;
+    }
+    // Texts still flying count before anything is read.
+    m_gameLayer->creditPendingScores();
+    calcPlayTime();
+    const int stars = m_gameLayer->getStars();
+    const GoalResult::Cleared out = GoalResult::storeCleared(m_levelId, stars, m_playTime);
+    m_isNewRecord = out.isNewRecord;
+    m_clearedLayer->getClearedScoreLabel()->runAction(orrery2d::OLabelGrowTo::actionWithDuration(0.5f, m_playTime));
+    m_clearedLayer->getHistoryScoreLabel()->setString(std::to_string(out.history));
+    m_starMap = m_gameLayer->getCollectStarMap();
+    m_clearedLayer->startStarShow(m_starMap, stars, m_isNewRecord, [this] { m_starMap.clear(); });
+    if (GoalResult::askAfterCleared(m_levelId)) showRateMeLayer();
+}
+
+void GoalScene::showRateMeLayer() {
+    m_rateDimLayer->setVisible(true);
+    m_rateLayer->setVisible(true);
+    m_rateLayer->setTouchEnabled(true);
+    m_rateLayer->runAction(engine::MoveTo::create(1.0f, {0.f, 0.f}));
+}
+
+void GoalScene::levelFailedCallback(engine::Node*) {
+    m_dimLayer->setVisible(true);
+    m_failedLayer->setVisible(true);
+    popIn(m_failedLayer, &GoalScene::levelFailedFinalCallback);
+    m_gameLayer->removeGamePlayTiming();
+}
+
+void GoalScene::levelFailedFinalCallback(engine::Node*) { GoalResult::askAfterFailed(); }
+
+void GoalScene::showSpotAdCallback(engine::Node*) { GamePlatform::sharedInstance()->showSpotAD(); }
+
+// ---- pause, help and resume -------------------------------------------------------------------------
+
+void GoalScene::freezePlay() {
+    m_gameLayer->pausePlay();
+    for (const char* track : {kPathOne, kPathTwo}) {
+        m_gameLayer->stopSagaRollDriver(track);
+        m_gameLayer->stopAllBallActions(track);
+    }
+    m_gameLayer->removeGamePlayTiming();
+}
+
+void GoalScene::thawPlay() {
+    // Each roll driver comes back as it was at the pause.
+    m_gameLayer->resumePlay();
+    m_gameLayer->registerGamePlayTiming();
+}
+
+void GoalScene::menuPauseCallback(engine::Object*) {
+    if (m_gameState != STATE_PLAYING || !acceptsInput() || m_gameLayer->getIsRollIn() ||
+        m_gameLayer->getIsExitClosed() || m_gameLayer->isFailed())
+        return;
+    AudioManager::playButton();
+    freezePlay();
+    m_dimLayer->setVisible(true);
+    m_pauseLayer->setVisible(true);
+    m_pauseLayer->setTouchEnabled(true);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(engine::MoveTo::create(0.2f, {0.f, 0.f}));
+    m_gameState = STATE_PAUSED;
+}
+
+void GoalScene::menuPlayCallback(engine::Object*) {
+    if (m_gameState != STATE_PAUSED || m_isHelpShown || m_isLeaving) return;
+    AudioManager::playButton();
+    m_gameState = STATE_PLAYING;
+    thawPlay();
+    m_dimLayer->setVisible(false);
+    m_rateDimLayer->setVisible(false);
+    m_pauseLayer->setTouchEnabled(false);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2f, {0.f, below()}), engine::Hide::create()));
+}
+
+void GoalScene::showHelpLayer(float dt) {
+    if (!GoalHelpLayer::hasHelp(m_levelId) || !acceptsInput()) return;
+    // A level that has ended keeps its result dialog.
+    if (m_gameState == STATE_CLEARED || m_gameState == STATE_FAILED) return;
+    m_helpLayer->setVisible(true);
+    m_helpLayer->runAction(engine::MoveTo::create(0.5f, {0.f, 0.f}));
+    m_helpLayer->setTouchEnabled(true);
+    pauseGameWaitHelpShow(dt);
+}
+
+void GoalScene::pauseGameWaitHelpShow(float) {
+    engine::log("GoalScene pauseGameWaitHelpShow");
+    if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn()) engine::log("GoalScene BallRollIn");
+    m_isHelpShown = true;
+    // Under the pause dialog the play is frozen already and stays so.
+    m_helpFroze = m_gameState == STATE_PLAYING;
+    if (m_helpFroze) freezePlay();
+    m_gameState = STATE_PAUSED;
+}
+
+void GoalScene::menuHelpBackButtonCallBack(engine::Object*) {
+    if (!m_isHelpShown || m_gameState != STATE_PAUSED || m_isLeaving) return;
+    m_isHelpShown = false;
+    if (m_helpFroze) {
+        m_gameState = STATE_PLAYING;
+        thawPlay();
+    }
+    m_helpFroze = false;
+    m_helpLayer->setTouchEnabled(false);
+    m_helpLayer->stopAllActions();
+    m_helpLayer->runAction(engine::Sequence::create(engine::MoveTo::create(0.2f, {0.f, below()}), engine::Hide::create()));
+}
+
+// ---- switches -----------------------------------------------------------------------------------------
+
+void GoalScene::menuSoundCallback(engine::Object* sender) {
+    if (m_gameState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    Config::toggleSound();
+    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
+                                 Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png", "sound_selected.png");
+}
+
+void GoalScene::menuMusicCallback(engine::Object* sender) {
+    if (m_gameState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    const bool on = Config::isMusicOn();
+    Config::setMusic(!on);
+    if (on) {
+        AudioManager::pauseMusic();
+    } else {
+        AudioManager::playGameMusic();
+    }
+    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
+                                 on ? "music_disable.png" : "music_normal.png", "music_selected.png");
+}
+
+void GoalScene::menuDoubleCallback(engine::Object* sender) {
+    if (m_gameState != STATE_PLAYING || !acceptsInput() || m_gameLayer->getIsRollIn() ||
+        m_gameLayer->getIsExitClosed() || m_gameLayer->isFastFeed())
+        return;
+    AudioManager::playButton();
+    const bool doubled = !m_isDoubleSpeed;
+    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
+                                 doubled ? "x2_normal.png" : "x2_disable.png", "x2_selected.png");
+    m_gameLayer->stopSagaRollDriver(kPathOne);
+    m_gameLayer->stopSagaRollDriver(kPathTwo);
+    if (engine::Sprite* word = ScreenParts::sprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
+        word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT));
+        addChild(word, kWordZ);
+        showWord(word);
+    }
+    const int one = doubled ? m_gameLayer->getSpeedOne() / 2 : m_gameLayer->getSpeedOne();
+    const int two = doubled ? m_gameLayer->getSpeedTwo() / 2 : m_gameLayer->getSpeedTwo();
+    m_gameLayer->scheduleRollDriver(kPathOne, static_cast<float>(one) / 1000.f, true);
+    m_gameLayer->scheduleRollDriver(kPathTwo, static_cast<float>(two) / 1000.f, true);
+    m_isDoubleSpeed = doubled;
+}
+
+void GoalScene::showWord(engine::Node* node) {
+    if (!node) return;
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f),
+                                             engine::CallFuncN::create(this, &GoalScene::spriteMoveFinished)));
+    engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
+    node->runAction(engine::Sequence::create(pop, pop->reverse()));
+    node->runAction(engine::MoveTo::create(1.0f, node->getPosition() + engine::Vec2(0.f, 70.f)));
+}
+
+void GoalScene::spriteMoveFinished(engine::Node* node) {
+    if (node) node->removeFromParent(true);
+}
+
+// ---- leaving ---------------------------------------------------------------------------------------------
+
+void GoalScene::leaveTo(engine::Scene* next, float fadeSeconds) {
+    m_isLeaving = true;
+    if (!next) return;
+    engine::Director::instance()->replaceScene(engine::FadeTransition::create(fadeSeconds, next));
+}
+
+void GoalScene::menuHomeCallback(engine::Object*) {
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    AudioManager::playButton();
+    leaveTo(LoadingScene::scene(SCENE_MENU), 0.1f);
+}
+
+void GoalScene::menuReplayCallback(engine::Object*) {
+    if (m_gameState == STATE_PLAYING || m_isLeaving) return;
+    AudioManager::playButton();
+    leaveTo(GoalScene::scene(), 1.0f);
+}
+
+void GoalScene::menuSelectLevelCallback(engine::Object*) {
+    GameConfig::setCurrentGameMode(GAME_MODE_CHALLENGE);
+    if (m_gameState == STATE_PLAYING) {
+        engine::log("run here");
+        return;
+    }
+    if (m_isLeaving) return;
+    AudioManager::playButton();
+    AudioManager::stopMusic();
+    leaveTo(LoadingScene::scene(SCENE_GOAL_PACK_SELECT), 0.1f);
+}
+
+void GoalScene::menuNextLevelCallback(engine::Object*) {
+    // Only the result dialogs show it; a level still in play goes nowhere.
+    if ((m_gameState != STATE_CLEARED && m_gameState != STATE_FAILED) || m_isLeaving) return;
+    AudioManager::playButton();
+    GameConfig::setClassicalCurrentLevel(GoalResult::nextLevelId(m_levelId));
+    if (m_levelId >= 2) ArcadeScene::dropLevelTextures(m_level.get());
+    leaveTo(GoalScene::scene(), 0.1f);
+}
+
+void GoalScene::menuRatemeCallback(engine::Object*) {
+    m_rateDimLayer->setVisible(false);
+    m_rateLayer->setVisible(false);
+    GamePlatform::sharedInstance()->rateMe();
+}
+
+void GoalScene::menuNothanksCallback(engine::Object*) {
+    m_rateDimLayer->setVisible(false);
+    m_rateLayer->setVisible(false);
+}

@@ -255,7 +255,7 @@ std::string levelJson(const LevelPlan& plan) {
              << ",\"y\":" << static_cast<int>(w.topLeft.y) << ",\"angle\":" << w.angle << ",\"flipX\":" << w.flipX
              << "}";
     }
-    json << "]}";
+    json << "]" << plan.extraJson << "}";
     return json.str();
 }
 

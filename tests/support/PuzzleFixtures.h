@@ -90,6 +90,9 @@ struct LevelPlan {
     std::vector<WidgetPlan> widgets;
     // The mode's level folder: "puzzle", "arcade" or "challenge".
     std::string modeFolder = "puzzle";
+    // Further members of the level's JSON object, each with its leading
+    // comma (the limits and goals of a Challenge level).
+    std::string extraJson;
 };
 
 // The level task text of a fixture level (the JSON of "level/puzzle/<id>.dqv").

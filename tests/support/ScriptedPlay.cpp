@@ -26,6 +26,7 @@
 #include "model/MapNPC.h"
 #include "model/PathBgColorManager.h"
 #include "modes/arcade/ArcadeSceneBridge.h"
+#include "modes/challenge/GoalSceneBridge.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "modes/chain/ChainGameLayer.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
@@ -121,6 +122,7 @@ void ScriptedPlay::prepareServices(engine::HeadlessDriver& driver, const std::st
     ArcadeAchivementManager::purgeArcadeAchivementManager();
     PuzzleSceneBridge::purge();
     ArcadeSceneBridge::purge();
+    GoalSceneBridge::purge();
     ArcadeSessionManager::purgeArcadeSessionManager();
     PathBgColorManager::destroyInstance();
     // The words come from this pack's dictionary.
@@ -134,6 +136,8 @@ void ScriptedPlay::releaseServices(engine::HeadlessDriver& driver) {
     driver.director().purge();
     PuzzleSceneBridge::purge();
     ArcadeSceneBridge::purge();
+    // The game's shut-down leaves the Challenge relay; tests release it too.
+    GoalSceneBridge::purge();
     ArcadeSessionManager::purgeArcadeSessionManager();
     AchivementManager::purgeAchivementManager();
     ArcadeAchivementManager::purgeArcadeAchivementManager();

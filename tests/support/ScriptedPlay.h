@@ -83,6 +83,8 @@ public:
     };
     static const PlayMode& puzzle();
     static const PlayMode& arcade();
+    // One Challenge level; the score is its result (seconds or shots).
+    static const PlayMode& challenge();
 
     ScriptedPlay(engine::HeadlessDriver& driver, const Options& options, const PlayMode& mode = puzzle());
 

@@ -1,6 +1,7 @@
 // Where the Arcade chain engine differs from Puzzle's: one row per
 // difference, each observed on both modes' layers on the smallest fixture
 // that shows it, so a row fails if Arcade took Puzzle's rule.
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/ParticleBatchNode.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "tests/modes/chain/ChainLayerTestKit.h"
 
@@ -23,6 +25,15 @@ std::string yesNo(bool v) { return v ? "yes" : "no"; }
 void removeARun(ChainGameLayer* layer) {
     Core::setChain(layer, P1, touchingBalls({1, 1, 1, 2}, 200));
     layer->clearCheack(P1, 0, true);
+}
+
+// An emitter that tells itself apart by its particle count.
+void writeEmitterOf(const std::string& root, const std::string& file, int particles) {
+    std::ofstream(root + "/" + file, std::ios::trunc)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        << "<key>maxParticles</key><integer>" << particles << "</integer>\n"
+        << "<key>duration</key><real>0.3</real>\n<key>particleLifespan</key><real>0.3</real>\n"
+        << "</dict>\n</plist>\n";
 }
 
 int labelsReading(engine::Node* parent, const std::string& text) {
@@ -93,12 +104,17 @@ TEST_F(ArcadeDifferencesTest, EachDifferenceFromPuzzleHoldsInArcadeOnly) {
          "16,21", "19,22"},
         {"the particle batch holds 100",
          [&](Mode m) { return std::to_string(Core::particleBatch(start(m))->getCapacity()); }, "100", "180"},
-        {"a ball outside the seven colours has a trail of its own",
+        {"a ball outside the seven colours has a trail of its own and bursts in sparks",
          [&](Mode m) {
+             writeEmitterOf(m_root, "effects/spark.plist", 3);
+             writeEmitterOf(m_root, "effects/exploding_ring_two.plist", 5);
              ChainGameLayer* l = start(m);
-             return std::string(Core::trail(l, BUBBLE_TYPE_LASER) == Core::firstColourTrail(l) ? "colour 1" : "own");
+             engine::ParticleSystem* burst = Core::burst(l, BUBBLE_TYPE_LASER);
+             const int n = burst ? burst->getTotalParticles() : 0;
+             return std::string(Core::trail(l, BUBBLE_TYPE_LASER) == Core::firstColourTrail(l) ? "colour 1" : "own") +
+                    (n == 3 ? ", sparks" : n == 5 ? ", ring" : ", other");
          },
-         "own", "colour 1"},
+         "own, sparks", "colour 1, ring"},
         {"the level check runs before the cover depths",
          [&](Mode m) {
              // The fast feed's immediate push moves the lead ball under the
@@ -182,6 +198,15 @@ TEST_F(ArcadeDifferencesTest, EachDifferenceFromPuzzleHoldsInArcadeOnly) {
              return scores;
          },
          "0 50 ", "50 100 "},
+        {"the best combo is the count of removals in a row less three",
+         [&](Mode m) {
+             ChainGameLayer* l = ready(m);
+             Core::combCount(l) = 4;
+             Core::linkCount(l) = 0;
+             removeARun(l);
+             return std::to_string(Core::statistics(l)->bestCombCount);
+         },
+         "2", "3"},
         {"a link raises the best combo and the combo total",
          [&](Mode m) {
              ChainGameLayer* l = ready(m);

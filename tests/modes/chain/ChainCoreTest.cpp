@@ -1,6 +1,9 @@
 // The chain core's shared mechanisms, run with each mode's layer where the
 // modes give the same numbers: roll-in, gap closing and recoil, the back,
-// stop and slow skills, and the hit test.
+// stop, slow, bomb and laser-beam skills, and the hit test; and the set-up
+// log lines each mode writes.
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
 #include "tests/modes/chain/ChainLayerTestKit.h"
 
 using testing_support::LevelPlan;
@@ -11,7 +14,34 @@ const char* P1 = ChainGameLayer::PATH_ONE;
 const char* P2 = ChainGameLayer::PATH_TWO;
 const Mode kModes[] = {Mode::Puzzle, Mode::Arcade};
 
+std::vector<int> coloursOf(ChainGameLayer::BallArray* chain) {
+    std::vector<int> out;
+    for (Ball* b : *chain) out.push_back(b->type);
+    return out;
+}
+
 }  // namespace
+
+TEST_F(ChainLayerTest, EachModeWritesItsOwnSetUpLogLines) {
+    struct Case {
+        Mode mode;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Mode::Puzzle, {"PuzzleGameLayer::initPath start!!!!", "PuzzleGameLayer::initPath end!!!!"}},
+        {Mode::Arcade, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(modeName(c.mode));
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const std::string& line) {
+            if (line.find("initPath") != std::string::npos) lines.push_back(line);
+        });
+        start(c.mode);
+        engine::setLogSink({});
+        EXPECT_EQ(lines, c.lines);
+    }
+}
 
 TEST_F(ChainLayerTest, RollInFillsTracksOfDifferentLengthsAndStartsBothDrivers) {
     for (Mode mode : kModes) {
@@ -107,6 +137,61 @@ TEST_F(ChainLayerTest, StopAndSlowSkillsHoldTheirTrackForSixSeconds) {
             EXPECT_TRUE(layer->isScheduled(&ChainGameLayer::ballRollDriverPathOne));
             EXPECT_FLOAT_EQ(Core::driverInterval(layer, P1), speed);
             EXPECT_FALSE(stop ? Core::stopSkill(layer) : Core::slowSkill(layer));
+        }
+    }
+}
+
+TEST_F(ChainLayerTest, ABombBlastsFiftyIndicesAheadOfTheGapAndAHundredBehindIt) {
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(modeName(mode));
+        ChainGameLayer* layer = ready(mode);
+        // The run of 3s at chain indices 4..6 holds the bomb; the gap's far
+        // side stands at 268.
+        Core::setChain(layer, P1, touchingBalls({4, 5, 4, 5, 3, 3, 3, 1, 2, 1, 2}));
+        Core::chain(layer, P1)->at(5)->setSkill(SKILL_BOMB);
+        Core::linkCount(layer) = 0;
+        layer->clearCheack(P1, 4, true);
+        // Gone: 172 (96 behind) and 268, 292, 316 (up to 48 ahead); kept:
+        // 148 (120 behind) and 340 (72 ahead).
+        EXPECT_EQ(coloursOf(Core::chain(layer, P1)), (std::vector<int>{4, 5, 4, 2}));
+        EXPECT_EQ(trackIndices(Core::chain(layer, P1)), (std::vector<int>{100, 124, 148, 340}));
+        // The blast is a removal in a row but no link.
+        EXPECT_EQ(Core::linkCount(layer), 1);
+        EXPECT_EQ(Core::combCount(layer), 2);
+        EXPECT_FALSE(Core::bombSkill(layer));
+    }
+}
+
+TEST_F(ChainLayerTest, TheLaserBeamRemovesTheBallsItCoversOnItsTrackAndScoresTwentyEachForAPraiseWord) {
+    struct Case {
+        int covered;  // balls of "path1" under the beam
+        int points;
+    };
+    const Case cases[] = {{4, 0}, {7, 140}};
+    for (Mode mode : kModes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(modeName(mode)) + " " + std::to_string(c.covered) + " covered");
+            ChainGameLayer* layer = ready(mode, LevelPlan{}, testing_support::twoTracks());
+            std::vector<int> one;
+            for (int i = 0; i < c.covered; ++i) one.push_back(1 + i % 3);
+            Core::setChain(layer, P1, touchingBalls(one));
+            Core::setChain(layer, P2, touchingBalls({2, 2, 2}));
+            Core::score(layer) = 0;
+            Core::combCount(layer) = 1;
+            Core::linkCount(layer) = 0;
+            // Straight up along "path1" (x 120); "path2" runs at x 520.
+            engine::Sprite* beam = engine::Sprite::createWithSpriteFrameName("dian_001.png");
+            ASSERT_NE(beam, nullptr);
+            beam->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+            beam->setPosition(120.f, 100.f);
+            layer->addChild(beam, 25);
+            layer->showLaser(beam);
+            EXPECT_TRUE(Core::chain(layer, P1)->empty());
+            EXPECT_EQ(Core::chain(layer, P2)->count(), 3);
+            EXPECT_EQ(Core::score(layer), c.points);
+            // The beam is neither a link nor a removal in a row.
+            EXPECT_EQ(Core::linkCount(layer), 0);
+            EXPECT_EQ(Core::combCount(layer), 1);
         }
     }
 }

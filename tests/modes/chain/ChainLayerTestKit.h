@@ -42,6 +42,7 @@ struct ChainGameLayerTestAccess {
     static bool& stopSkill(ChainGameLayer* l) { return l->m_isStopSkill; }
     static bool& slowSkill(ChainGameLayer* l) { return l->m_isSlowSkill; }
     static bool& backSkill(ChainGameLayer* l) { return l->m_isBackSkill; }
+    static bool& bombSkill(ChainGameLayer* l) { return l->m_isBombSkill; }
     static bool& cleared(ChainGameLayer* l) { return l->m_isCleared; }
     static int& restIndexOne(ChainGameLayer* l) { return l->m_restIndexOne; }
     static int& restLengthOne(ChainGameLayer* l) { return l->m_restLengthOne; }

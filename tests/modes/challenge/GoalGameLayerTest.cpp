@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/Record.h"
 #include "engine/scene/LabelBMFont.h"
-#include <cmath>
-
+#include "model/PathBgParams.h"
 #include "modes/arcade/ArcadeGameLayer.h"
 #include "tests/modes/challenge/GoalLayerTestKit.h"
 
@@ -295,6 +296,14 @@ TEST_F(GoalTest, ChallengeNumbersWhereTheyDifferFromArcade) {
     row("combo text not dropped", goal.comboTextDrop, 0, arcade.comboTextDrop);
     row("landing drops its track's gaps", goal.landingDropsTrackGaps, 1, arcade.landingDropsTrackGaps);
     row("word texts fade", goal.wordFadeSeconds, 2.5, arcade.wordFadeSeconds);
+    row("second track's lines not mirrored", goal.mirrorSecondTrackLines, 0, arcade.mirrorSecondTrackLines);
+    // On a two-track level "pathIIR3" takes the set's pathR3 colour.
+    engine::Ptr<PathBgParams> set(PathBgParams::create());
+    set->release();
+    *set->field("pathR3") = "1,0,0,1";
+    *set->field("pathL3") = "0,1,0,1";
+    EXPECT_EQ(ChainGameLayer::getBGLineColor(set.get(), "pathIIR3", goal.mirrorSecondTrackLines), "1,0,0,1");
+    EXPECT_EQ(ChainGameLayer::getBGLineColor(set.get(), "pathIIR3", arcade.mirrorSecondTrackLines), "0,1,0,1");
     // Kept from Arcade: the rest end waits on the layer.
     EXPECT_TRUE(goal.restEndOnLayer);
     EXPECT_EQ(goal.uncoveredZ, 21);

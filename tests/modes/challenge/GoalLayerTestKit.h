@@ -38,6 +38,7 @@ struct GoalGameLayerTestAccess : ChainGameLayerTestAccess {
     static std::array<engine::Sprite*, 3>& starSlots(GoalGameLayer* l) { return l->m_starSlots; }
     static std::vector<engine::Vec2>& starPoints(GoalGameLayer* l) { return l->m_starPoints; }
     static bool collect(GoalGameLayer* l, Ball* b) { return l->collectStarIfHit(b); }
+    static void setBackIndex(GoalGameLayer* l, const std::string& t, int i) { l->m_backIndexes[t] = i; }
     static void attract(GoalGameLayer* l, const std::string& t, Ball* b) { l->addToBallAttracted(t, b); }
     // The track's gap list as a landing leaves it: there, and empty.
     static void emptyGapList(GoalGameLayer* l, const std::string& t) { l->m_attractedBalls[t] = BallArray::create(); }

@@ -121,3 +121,36 @@ TEST_F(GoalStarsTest, AStarIsHitOnlyAfterItsFlyIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GoalStarsTest, TheFirstFlyingBallTakesTheStarAndTheOthersWaitAFrame) {
+    GoalGameLayer* layer = startEightUnits();
+    reach(layer, 3);
+    driver.step(60);
+    engine::Sprite* star = GoalAccess::stars(layer)[0];
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(GoalAccess::starReady(layer)[0]);
+    GoalAccess::holdDrivers(layer);
+    GoalGameLayer::BallArray* flying = GoalAccess::shootBalls(layer);
+    engine::Ptr<Ball> first(Ball::randomBall(BUBBLE_TYPE_C, 0.f, 0.f));
+    engine::Ptr<Ball> second(Ball::randomBall(BUBBLE_TYPE_D, 0.f, 0.f));
+    for (Ball* b : {first.get(), second.get()}) {
+        b->attachToNode(GoalAccess::batch(layer), 21);
+        b->setRadian(0.f);
+        flying->append(b);
+    }
+    first->setPosition(star->getPosition());
+    first->setMXY(star->getPosition().x, star->getPosition().y);
+    second->setPosition({100.f, 250.f});
+    second->setMXY(100.f, 250.f);
+    driver.step();
+    EXPECT_EQ(layer->getStars(), 1);
+    EXPECT_FALSE(flying->contains(first.get()));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(second->mX, 100.f);  // not moved in the frame of the hit
+    driver.step();
+    EXPECT_GT(second->mX, 100.f);
+}
+
+}  // namespace
