@@ -72,6 +72,8 @@ void unpremultiply(std::vector<SDL_Vertex>& vertices) {
     }
 }
 
+bool isAxisAlignedQuad(const SDL_Vertex* v);
+
 // A size-only image draws as white, which is opaque too.
 bool isOpaque(const Image& image) {
     if (!image.hasPixels()) return true;
@@ -392,9 +394,41 @@ void SdlBackend::flush() {
         // alpha blend give the same pixels.
         if (m_batchBlend == BlendFunc::PREMULTIPLIED) unpremultiply(m_batch);
     }
-    SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
+    if (tex || !m_surface || !fillPlainRects()) {
+        SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
+    }
     ++m_frameDrawCalls;
     m_batch.clear();
+}
+
+bool SdlBackend::fillPlainRects() {
+    // A software surface fills a rectangle of one colour far faster than it
+    // fills the two triangles of the same rectangle (a dimming mask is the
+    // whole screen), with the same pixels.
+    const size_t n = m_batch.size();
+    if (n == 0 || n % 6 != 0) return false;
+    for (size_t i = 0; i < n; i += 6) {
+        if (!isAxisAlignedQuad(&m_batch[i])) return false;
+        const SDL_Color& c = m_batch[i].color;
+        for (size_t k = i + 1; k < i + 6; ++k) {
+            const SDL_Color& d = m_batch[k].color;
+            if (d.r != c.r || d.g != c.g || d.b != c.b || d.a != c.a) return false;
+        }
+    }
+    for (size_t i = 0; i < n; i += 6) {
+        float x0 = m_batch[i].position.x, x1 = x0, y0 = m_batch[i].position.y, y1 = y0;
+        for (size_t k = i + 1; k < i + 6; ++k) {
+            x0 = std::min(x0, m_batch[k].position.x);
+            x1 = std::max(x1, m_batch[k].position.x);
+            y0 = std::min(y0, m_batch[k].position.y);
+            y1 = std::max(y1, m_batch[k].position.y);
+        }
+        const SDL_Color& c = m_batch[i].color;
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRectF(m_renderer, &rect);
+    }
+    return true;
 }
 
 namespace {

@@ -95,6 +95,7 @@ private:
     // a plain copy, which gives the blend's pixels at a fraction of its cost.
     std::set<TextureHandle> m_opaqueTextures;
     bool batchIsOpaque() const;
+    bool fillPlainRects();
     TextureHandle m_nextHandle = 1;
 
     Transform2D m_toPixels;
