@@ -1,0 +1,98 @@
+// Pictures of Challenge levels of the generated pack, drawn by the software
+// renderer at half size and compared with stored references: a level in
+// play with four goals and its limit on the HUD, and the cleared dialog
+// after its star show. KESH_UPDATE_SCREENS=1 writes missing references.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameConfig.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Image.h"
+#include "model/LevelFactoryRapid.h"
+#include "modes/challenge/GoalGameLayer.h"
+#include "modes/challenge/GoalScene.h"
+#include "tests/support/GeneratedPack.h"
+#include "tests/support/PuzzleFixtures.h"
+#include "tests/support/ScriptedPlay.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using testing_support::ScriptedPlay;
+
+class GoalScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pack = testing_support::GeneratedPack::root();
+        if (!testing_support::GeneratedPack::hasArt()) GTEST_SKIP() << "the build has not drawn its art pack";
+        engine::setLogSink([](const std::string&) {});
+        ScriptedPlay::prepareServices(driver, pack);
+    }
+    void TearDown() override {
+        ScriptedPlay::releaseServices(driver);
+        engine::setLogSink({});
+    }
+    void expectMatches(const char* name) {
+        const engine::Image frame = testing_support::grabFrame();
+        const auto cmp = testing_support::compareWithReference(
+            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8, 600);
+        EXPECT_TRUE(cmp.matched) << cmp.message;
+    }
+    // Level 6 of the pack (its track, map, shooter and shot limit) with
+    // four goals: two colours, a chain and a combo.
+    void writeFourGoalLevel() {
+        engine::Ptr<Level> base = LevelFactoryRapid::createLevel(GAME_MODE_CHALLENGE, 6);
+        ASSERT_TRUE(base);
+        testing_support::LevelPlan plan;
+        plan.id = 6;
+        plan.modeFolder = "challenge";
+        plan.pathId = base->getPathId();
+        plan.speed = base->getSpeed();
+        plan.textures = base->textures;
+        plan.shooters = base->getShooter();
+        plan.stars = base->getStarsPoint();
+        plan.colours = {{1, 25}, {2, 25}, {3, 25}, {4, 25}};
+        plan.extraJson = ",\"max_shoots\":" + std::to_string(base->getMaxShoots()) +
+                         ",\"comb_goal\":4,\"bubble_goals\":[{\"type\":1,\"nums\":20},{\"type\":3,\"nums\":20}]"
+                         ",\"chain_goals\":[{\"type\":3,\"nums\":2}]";
+        const std::string root = driver.writablePath() + "four_goals";
+        ASSERT_TRUE(testing_support::writeLevelFile(root, plan));
+        testing_support::useSearchRoot(root);
+    }
+
+    engine::HeadlessDriver driver{engine::Size(320.f, 568.f), engine::HeadlessDriver::Drawing::Software};
+    std::string pack;
+};
+
+TEST_F(GoalScreensTest, LevelInPlayWithFourGoalsAndItsLimit) {
+    writeFourGoalLevel();
+    GameConfig::setClassicalCurrentLevel(6);
+    ScriptedPlay::Options options;
+    options.seed = 5;
+    ScriptedPlay player(driver, options, ScriptedPlay::challenge());
+    ASSERT_TRUE(player.start());
+    while (player.step() && player.result().frames < 60 * 8) {
+    }
+    auto* scene = dynamic_cast<GoalScene*>(player.playScene());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getGameState(), GoalScene::STATE_PLAYING);
+    EXPECT_EQ(scene->getGameLayer()->getGameGoalCount(), 4);
+    driver.step(1);
+    expectMatches("challenge_level_in_play");
+}
+
+TEST_F(GoalScreensTest, ClearedDialogWithItsStars) {
+    GameConfig::setClassicalCurrentLevel(5);
+    ScriptedPlay::Options options;
+    options.seed = 7;
+    ScriptedPlay player(driver, options, ScriptedPlay::challenge());
+    ASSERT_TRUE(player.start());
+    const ScriptedPlay::Result result = player.playToEnd();
+    ASSERT_EQ(result.outcome, ScriptedPlay::Outcome::Cleared);
+    driver.stepSeconds(2.f);  // the new-record mark and its burst
+    expectMatches("challenge_cleared_dialog");
+}
+
+}  // namespace
