@@ -25,6 +25,7 @@
 #include "frontend/ScreenParts.h"
 #include "model/LevelFactoryRapid.h"
 #include "modes/arcade/ArcadeClearedLayer.h"
+#include "modes/chain/PlaySceneControls.h"
 #include "modes/arcade/ArcadeFailedLayer.h"
 #include "modes/arcade/ArcadeGameLayer.h"
 #include "modes/arcade/ArcadeLevelUpLayer.h"
@@ -198,19 +199,12 @@ bool ArcadeScene::onTouchBegan(engine::Touch*) { return true; }
 
 void ArcadeScene::onTouchMoved(engine::Touch* touch) {
     if (m_gameState != STATE_PLAYING || m_isLeaving) return;
-    const engine::Vec2& at = touch->getLocation();
-    m_gameLayer->rotateShooter(at.x, at.y);
+    PlaySceneControls::aim(m_gameLayer, touch);
 }
 
 void ArcadeScene::onTouchEnded(engine::Touch* touch) {
     if (m_gameState != STATE_PLAYING || m_isLeaving) return;
-    const engine::Vec2& at = touch->getLocation();
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    if (m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->swapBall();
-    if (m_gameState == STATE_PLAYING) m_gameLayer->clickOtherShooter(x, y);
-    // After a shooter move the shooter stands under the touch: no shot then.
-    if (m_gameState == STATE_PLAYING && !m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->shoot(at.x, at.y);
+    PlaySceneControls::tap(m_gameLayer, touch, [this] { return m_gameState == STATE_PLAYING; });
 }
 
 void ArcadeScene::onKeyReleased(int) {}
@@ -298,24 +292,12 @@ void ArcadeScene::menuPlayCallback(engine::Object*) {
 
 void ArcadeScene::menuSoundCallback(engine::Object* sender) {
     if (m_gameState == STATE_PLAYING) return;
-    AudioManager::playButton();
-    Config::toggleSound();
-    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
-                                 Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png", "sound_selected.png");
+    PlaySceneControls::toggleSound(sender);
 }
 
 void ArcadeScene::menuMusicCallback(engine::Object* sender) {
     if (m_gameState == STATE_PLAYING) return;
-    AudioManager::playButton();
-    const bool on = Config::isMusicOn();
-    Config::setMusic(!on);
-    if (on) {
-        AudioManager::pauseMusic();
-    } else {
-        AudioManager::playGameMusic();
-    }
-    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
-                                 on ? "music_disable.png" : "music_normal.png", "music_selected.png");
+    PlaySceneControls::toggleMusic(sender);
 }
 
 void ArcadeScene::menuDoubleCallback(engine::Object* sender) {
@@ -324,20 +306,12 @@ void ArcadeScene::menuDoubleCallback(engine::Object* sender) {
         return;
     AudioManager::playButton();
     const bool doubled = !m_isDoubleSpeed;
-    ScreenParts::setButtonImages(dynamic_cast<engine::MenuItemSprite*>(sender),
-                                 doubled ? "x2_normal.png" : "x2_disable.png", "x2_selected.png");
-    m_gameLayer->stopSagaRollDriver(kPathOne);
-    m_gameLayer->stopSagaRollDriver(kPathTwo);
+    PlaySceneControls::setDoubleSpeed(m_gameLayer, sender, doubled);
     if (engine::Sprite* word = ScreenParts::sprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
         word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT - 70));
         addChild(word, kDialogZ);
         showWord(word);
     }
-    // Integer halving of the milliseconds for the doubled speed.
-    const int one = doubled ? m_gameLayer->getSpeedOne() / 2 : m_gameLayer->getSpeedOne();
-    const int two = doubled ? m_gameLayer->getSpeedTwo() / 2 : m_gameLayer->getSpeedTwo();
-    m_gameLayer->scheduleRollDriver(kPathOne, static_cast<float>(one) / 1000.f, true);
-    m_gameLayer->scheduleRollDriver(kPathTwo, static_cast<float>(two) / 1000.f, true);
     m_isDoubleSpeed = doubled;
 }
 
