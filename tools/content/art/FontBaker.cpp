@@ -18,6 +18,7 @@ constexpr int kFirst = 32, kLast = 126;
 
 struct Glyph {
     int code = 0;
+    TextStyle style;
     int left = 0, top = 0;  // ink box in pixels from the pen and baseline (top negative)
     int width = 0, height = 0;  // cell size, padding included
     int advance = 0;
@@ -26,7 +27,9 @@ struct Glyph {
 
 void setFace(cairo_t* cr, const TextStyle& style) {
     cairo_set_font_face(cr, Lettering::face(style.face));
-    cairo_set_font_size(cr, style.size);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, style.size * style.widthScale, style.size);
+    cairo_set_font_matrix(cr, &matrix);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -71,10 +74,13 @@ bool FontBaker::bake(Output& out, const FontLook& look) {
     std::vector<Glyph> glyphs;
     for (int code = kFirst; code <= kLast; ++code) {
         const char text[2] = {static_cast<char>(code), 0};
-        cairo_text_extents_t e;
-        cairo_text_extents(pcr, text, &e);
         Glyph g;
         g.code = code;
+        g.style = style;
+        if (code >= '0' && code <= '9') g.style.widthScale = look.digitWidth;
+        setFace(pcr, g.style);
+        cairo_text_extents_t e;
+        cairo_text_extents(pcr, text, &e);
         // The outline would make neighbours overlap: it widens the advance too.
         g.advance = static_cast<int>(std::lround(e.x_advance + style.outlineWidth * 0.8));
         if (e.width > 0 && e.height > 0) {
@@ -109,7 +115,7 @@ bool FontBaker::bake(Output& out, const FontLook& look) {
         cairo_save(page.cr());
         cairo_rectangle(page.cr(), g.x, g.y, g.width, g.height);
         cairo_clip(page.cr());
-        Lettering::drawAt(page.cr(), text, g.x + pad - g.left, g.y + pad - g.top, style);
+        Lettering::drawAt(page.cr(), text, g.x + pad - g.left, g.y + pad - g.top, g.style);
         cairo_restore(page.cr());
     }
 
@@ -179,7 +185,7 @@ bool FontBaker::writeAll(Output& out) {
         {"default_small", style(26, 0xFFFFFF, 0xE4F2FA, 2.0, 0)},
         {"score", style(36, 0xFFF6B0, 0xF4A51A, 3.0, 0)},
         {"comb", style(42, 0xFFD2EE, 0xE0408F, 3.0, 2)},
-        {"top_score", style(48, 0xFFF1A8, 0xF29A12, 3.5, 3)},
+        {"top_score", style(48, 0xFFF1A8, 0xF29A12, 3.5, 3), 0.55},
     };
     bool ok = true;
     for (const FontLook& f : fonts) ok = bake(out, f) && ok;

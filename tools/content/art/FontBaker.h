@@ -12,6 +12,7 @@ namespace art {
 struct FontLook {
     const char* name;  // "fonts/<name>.fnt" and "fonts/<name>.png"
     TextStyle style;
+    double digitWidth = 1;  // below 1: condensed digits, so long numbers stay short
 };
 
 class FontBaker {

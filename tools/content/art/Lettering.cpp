@@ -29,7 +29,9 @@ const char* const kFiles[1] = {"DejaVuSans-Bold.ttf"};
 
 void setFont(cairo_t* cr, const TextStyle& style) {
     cairo_set_font_face(cr, Lettering::face(style.face));
-    cairo_set_font_size(cr, style.size);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, style.size * style.widthScale, style.size);
+    cairo_set_font_matrix(cr, &matrix);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

@@ -23,6 +23,7 @@ struct TextStyle {
     Color outline{0.1, 0.12, 0.2};
     double outlineWidth = 0;  // 0: none
     double shadow = 0;        // drop shadow offset downwards, 0: none
+    double widthScale = 1;    // below 1: glyphs squeezed sideways, height kept
 };
 
 class Lettering {
