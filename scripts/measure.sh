@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game as a player runs it, in a window on a virtual X server
 # with SDL's software renderer: the share of one core and the peak resident
-# memory on the main menu and in Puzzle level 1 (10 s each), and the time
+# memory on the main menu, in Puzzle level 1 and in level 1 paused (its
+# pause button pressed with xdotool, when installed; 10 s each), and the time
 # from start to the first frame (dummy video and audio). Prints one
 # "name: value" line per figure.
 #
@@ -42,9 +43,29 @@ ticks="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 
+# Presses the pause button of a level (design point 610, 112 from the
+# bottom left of the 640 x 1136 screen) in the game's window, through the
+# letterbox the window draws it in.
+press_pause() {
+  local wid
+  wid="$(DISPLAY="$display" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -1)" || return 1
+  [[ -n "$wid" ]] || return 1
+  local WIDTH HEIGHT
+  eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
+  local at
+  at="$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = w / 640 < h / 1136 ? w / 640 : h / 1136
+    printf "%d %d", (w - 640 * s) / 2 + 610 * s, (h - 1136 * s) / 2 + (1136 - 112) * s }')"
+  # shellcheck disable=SC2086
+  DISPLAY="$display" xdotool mousemove --window "$wid" $at click 1
+}
+
 # Runs the game with the given options, waits settle seconds, then measures
-# for $seconds; prints "<share of a core> <peak MB>".
+# for $seconds; prints "<share of a core> <peak MB>". With "pause" first,
+# presses the level's pause button after settling and waits 2 s more.
 measure_run() {
+  local pause=""
+  if [[ "$1" == "pause" ]]; then pause=1; shift; fi
   local settle="$1"
   shift
   DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
@@ -52,6 +73,10 @@ measure_run() {
   game_pid=$!
   sleep "$settle"
   kill -0 "$game_pid" 2>/dev/null || { echo "measure: the game stopped early:" >&2; tail -5 "$work/log" >&2; exit 1; }
+  if [[ -n "$pause" ]]; then
+    press_pause "$game_pid" || { echo "measure: cannot press the pause button" >&2; exit 1; }
+    sleep 2
+  fi
   local t0 t1
   t0="$(cpu_ticks "$game_pid")"
   sleep "$seconds"
@@ -66,6 +91,12 @@ measure_run() {
 
 read -r menu_share menu_peak < <(measure_run 4)
 read -r level_share level_peak < <(measure_run 7 --open-level 1)
+paused_share=""
+if command -v xdotool >/dev/null 2>&1; then
+  read -r paused_share paused_peak < <(measure_run pause 7 --open-level 1)
+else
+  echo "measure: xdotool is not installed (apt-get install xdotool); no paused figures" >&2
+fi
 renderer="$(grep -m1 '^Host: drawing with' "$work/log" 2>/dev/null | sed 's/^Host: drawing with //')" || true
 
 first_frames=()
@@ -81,5 +112,9 @@ echo "menu_cpu_share: $menu_share"
 echo "menu_peak_mb: $menu_peak"
 echo "level_cpu_share: $level_share"
 echo "level_peak_mb: $level_peak"
+if [[ -n "$paused_share" ]]; then
+  echo "paused_cpu_share: $paused_share"
+  echo "paused_peak_mb: $paused_peak"
+fi
 echo "first_frame_ms_min: $(echo "$first_sorted" | awk '{print $1}')"
 echo "first_frame_ms_median: $(echo "$first_sorted" | awk '{print $2}')"

@@ -86,6 +86,9 @@ public:
     // Whether createTexture uses the pixels; a backend that draws nothing
     // is given images that carry only their size.
     virtual bool wantsPixels() const { return true; }
+    // Whether drawTriangles reads its vertices; a backend that only counts
+    // what it is given takes a null pointer and the count.
+    virtual bool wantsVertices() const { return true; }
     virtual TextureHandle createTexture(const Image& image) = 0;
     virtual void destroyTexture(TextureHandle handle) = 0;
     // Nearest-neighbour (aliased) or linear sampling for one texture. Until

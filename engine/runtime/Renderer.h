@@ -28,6 +28,10 @@ public:
     // Two triangles from corners given bottom-left, bottom-right, top-left, top-right.
     void drawQuad(const Node* source, TextureHandle texture, BlendFunc blend, const Vertex quad[4]);
 
+    // False when the backend only counts: a node may then pass null
+    // vertices with their count and skip building them.
+    bool wantsVertices() const { return m_backend.wantsVertices(); }
+
     const std::vector<DrawRecord>& lastFrame() const { return m_last; }
     void setRecording(bool on) { m_recording = on; }
 

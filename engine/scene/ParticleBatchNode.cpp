@@ -66,18 +66,24 @@ void ParticleBatchNode::visit(Renderer& renderer, const Transform2D& parentTrans
     adoptFromChildren();
     const Transform2D world = parentTransform * nodeToParentTransform();
     m_vertices.clear();
+    const bool build = renderer.wantsVertices();
+    size_t counted = 0;
     std::vector<Node*> others;
     for (Node* child : getChildren()) {
         auto* system = dynamic_cast<ParticleSystem*>(child);
         if (!system) {
             others.push_back(child);
-        } else if (system->isVisible()) {
+        } else if (!system->isVisible()) {
+        } else if (build) {
             system->appendQuads(m_vertices, world * system->nodeToParentTransform());
+        } else {
+            counted += system->quadVertexCount();
         }
     }
-    if (!m_vertices.empty()) {
-        renderer.drawTriangles(this, m_texture ? m_texture->handle() : 0, m_blend, m_vertices.data(),
-                               m_vertices.size());
+    if (build) counted = m_vertices.size();
+    if (counted > 0) {
+        renderer.drawTriangles(this, m_texture ? m_texture->handle() : 0, m_blend, build ? m_vertices.data() : nullptr,
+                               counted);
     }
     for (Node* child : others) child->visit(renderer, world);
 }

@@ -356,11 +356,15 @@ void ParticleSystem::appendQuads(std::vector<Vertex>& out, const Transform2D& wo
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Transform2D& world) {
+    const TextureHandle texture = m_texture ? m_texture->handle() : 0;
+    if (!renderer.wantsVertices()) {
+        renderer.drawTriangles(this, texture, m_config.blend, nullptr, quadVertexCount());
+        return;
+    }
     m_vertices.clear();
     appendQuads(m_vertices, world);
     if (m_vertices.empty()) return;
-    renderer.drawTriangles(this, m_texture ? m_texture->handle() : 0, m_config.blend, m_vertices.data(),
-                           m_vertices.size());
+    renderer.drawTriangles(this, texture, m_config.blend, m_vertices.data(), m_vertices.size());
 }
 
 }  // namespace engine

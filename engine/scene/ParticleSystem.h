@@ -155,6 +155,8 @@ public:
     // Appends two triangles per particle, world is this node's transform
     // (a batch node draws its systems through this).
     void appendQuads(std::vector<Vertex>& out, const Transform2D& world) const;
+    // How many vertices appendQuads gives.
+    size_t quadVertexCount() const { return m_particles.size() * 6; }
 
 private:
     void emitParticle();

@@ -20,6 +20,10 @@ public:
     // Pictures are read for their size only, unless a test asks for pixels.
     bool wantsPixels() const override { return m_wantsPixels; }
     void setWantsPixels(bool on) { m_wantsPixels = on; }
+    // On unless turned off: a subclass may read the vertices it is given.
+    // The game and the headless driver turn it off, since nothing reads them.
+    bool wantsVertices() const override { return m_wantsVertices; }
+    void setWantsVertices(bool on) { m_wantsVertices = on; }
     TextureHandle createTexture(const Image& image) override;
     void destroyTexture(TextureHandle handle) override;
     void setTextureAliased(TextureHandle handle, bool aliased) override;
@@ -46,6 +50,7 @@ private:
     BlendFunc m_lastBlend;
     bool m_inBatch = false;
     bool m_wantsPixels = false;
+    bool m_wantsVertices = true;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ std::string freshTempFolder() {
 HeadlessDriver::HeadlessDriver(Size drawable, Drawing drawing) : m_writable(freshTempFolder()) {
     Context::install(std::make_unique<Context>(drawing == Drawing::Software
                                                    ? makeBackend(BackendKind::Software, drawable)
-                                                   : std::make_unique<HeadlessBackend>(drawable)));
+                                                   : makeBackend(BackendKind::Headless, drawable)));
     Context& ctx = Context::current();
     ctx.files().setWritablePath(m_writable);
     View* view = View::create("Kesh");

@@ -72,6 +72,17 @@ void unpremultiply(std::vector<SDL_Vertex>& vertices) {
     }
 }
 
+bool isAxisAlignedQuad(const SDL_Vertex* v);
+
+// A size-only image draws as white, which is opaque too.
+bool isOpaque(const Image& image) {
+    if (!image.hasPixels()) return true;
+    const std::vector<uint8_t>& rgba = image.pixels();
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(mode) {
@@ -267,6 +278,7 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     }
     const TextureHandle h = m_nextHandle++;
     m_textures[h] = tex;
+    if (isOpaque(image)) m_opaqueTextures.insert(h);
     m_stats.texturesAlive = m_textures.size();
     return h;
 }
@@ -297,6 +309,7 @@ void SdlBackend::destroyTexture(TextureHandle handle) {
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
     m_cpuTextures.erase(handle);
+    m_opaqueTextures.erase(handle);
     m_stats.texturesAlive = m_textures.size();
 }
 
@@ -346,6 +359,14 @@ void SdlBackend::drawTriangles(TextureHandle texture, BlendFunc blend, const Ver
     m_frameTriangles += count / 3;
 }
 
+bool SdlBackend::batchIsOpaque() const {
+    const bool over = m_batchBlend == BlendFunc::ALPHA || m_batchBlend == BlendFunc::PREMULTIPLIED;
+    if (!over || m_opaqueTextures.count(m_batchTexture) == 0) return false;
+    for (const SDL_Vertex& v : m_batch)
+        if (v.color.a != 255) return false;
+    return true;
+}
+
 void SdlBackend::flush() {
     if (m_batch.empty() || !m_renderer) {
         m_batch.clear();
@@ -363,7 +384,7 @@ void SdlBackend::flush() {
         m_batch.clear();
         return;
     }
-    const SDL_BlendMode mode = sdlBlend(m_batchBlend);
+    const SDL_BlendMode mode = tex && batchIsOpaque() ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
     if (tex) {
         if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else if (SDL_SetRenderDrawBlendMode(m_renderer, mode) != 0) {
@@ -373,9 +394,41 @@ void SdlBackend::flush() {
         // alpha blend give the same pixels.
         if (m_batchBlend == BlendFunc::PREMULTIPLIED) unpremultiply(m_batch);
     }
-    SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
+    if (tex || !m_surface || !fillPlainRects()) {
+        SDL_RenderGeometry(m_renderer, tex, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
+    }
     ++m_frameDrawCalls;
     m_batch.clear();
+}
+
+bool SdlBackend::fillPlainRects() {
+    // A software surface fills a rectangle of one colour far faster than it
+    // fills the two triangles of the same rectangle (a dimming mask is the
+    // whole screen), with the same pixels.
+    const size_t n = m_batch.size();
+    if (n == 0 || n % 6 != 0) return false;
+    for (size_t i = 0; i < n; i += 6) {
+        if (!isAxisAlignedQuad(&m_batch[i])) return false;
+        const SDL_Color& c = m_batch[i].color;
+        for (size_t k = i + 1; k < i + 6; ++k) {
+            const SDL_Color& d = m_batch[k].color;
+            if (d.r != c.r || d.g != c.g || d.b != c.b || d.a != c.a) return false;
+        }
+    }
+    for (size_t i = 0; i < n; i += 6) {
+        float x0 = m_batch[i].position.x, x1 = x0, y0 = m_batch[i].position.y, y1 = y0;
+        for (size_t k = i + 1; k < i + 6; ++k) {
+            x0 = std::min(x0, m_batch[k].position.x);
+            x1 = std::max(x1, m_batch[k].position.x);
+            y0 = std::min(y0, m_batch[k].position.y);
+            y1 = std::max(y1, m_batch[k].position.y);
+        }
+        const SDL_Color& c = m_batch[i].color;
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRectF(m_renderer, &rect);
+    }
+    return true;
 }
 
 namespace {
@@ -411,7 +464,7 @@ bool rasterBlendFor(BlendFunc b, RasterBlend& out) {
 bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     RasterBlend blend;
     if (!m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
-    const SDL_BlendMode mode = sdlBlend(m_batchBlend);
+    const SDL_BlendMode mode = batchIsOpaque() ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
     if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const CpuPixels* cpu = nullptr;
     RasterTexture source{nullptr, 0, 0};

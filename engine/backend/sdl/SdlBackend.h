@@ -3,6 +3,7 @@
 // off-screen surface that needs no display. Geometry arrives as textured
 // triangles and is batched per texture and blend until either changes.
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,11 @@ private:
     // time one is; null where they cannot be read.
     const CpuPixels* cpuPixels(TextureHandle handle, SDL_Texture* tex);
     std::map<TextureHandle, CpuPixels> m_cpuTextures;
+    // Textures whose every pixel is opaque: an opaque batch of one draws as
+    // a plain copy, which gives the blend's pixels at a fraction of its cost.
+    std::set<TextureHandle> m_opaqueTextures;
+    bool batchIsOpaque() const;
+    bool fillPlainRects();
     TextureHandle m_nextHandle = 1;
 
     Transform2D m_toPixels;
