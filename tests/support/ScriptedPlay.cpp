@@ -332,7 +332,7 @@ bool ScriptedPlay::step() {
         frames(m_options.framesPerShot - 2);
         return true;
     }
-    if (playWanted(m_mode.wantedColours(play))) return true;
+    if (m_options.wantedFirst && playWanted(m_mode.wantedColours(play))) return true;
     Aim aim = aimFor(current->type);
     if (next && isColour(current->type) && isColour(next->type) && next->type != current->type) {
         const Aim other = aimFor(next->type);

@@ -49,6 +49,9 @@ public:
         // False: every shot goes straight up from the shooter, wherever the
         // chains are.
         bool aim = true;
+        // False: the colours a mode wants are not played first; every shot
+        // follows the shared rule.
+        bool wantedFirst = true;
         // Frames between two shots (the layer locks the shooter 0.1 s).
         int framesPerShot = 12;
         // Played time after which playToEnd gives up.
