@@ -113,3 +113,8 @@ void AudioManager::playSound(const char* file, bool loop) {
 void AudioManager::stopSounds() { audio().stopAllEffects(); }
 
 void AudioManager::end() { audio().end(); }
+
+void AudioManager::reset() {
+    music_type = 0;
+    isMusicPause = false;
+}

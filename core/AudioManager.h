@@ -46,4 +46,7 @@ public:
     static void stopSounds();
     // Ends the audio engine; nothing plays after it.
     static void end();
+    // Forgets the music type and the paused mark, as at program start (for
+    // a fresh engine context in the same process).
+    static void reset();
 };

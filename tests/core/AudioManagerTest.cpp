@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Context.h"
 #include "engine/services/NullAudioEngine.h"
+#include "tests/support/ServiceReset.h"
 
 namespace {
 
@@ -19,15 +20,16 @@ using Calls = std::vector<std::string>;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // AudioManager's own marks outlive a test: clear them as the game would.
-        AudioManager::stopMusic();
-        AudioManager::setMusicType(0);
+        testing_support::resetGameServices();
         Config::setMusic(true);
         Config::setSound(true);
         audio().clearCalls();
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
     }
-    void TearDown() override { engine::setLogSink({}); }
+    void TearDown() override {
+        engine::setLogSink({});
+        testing_support::resetGameServices();
+    }
 
     engine::NullAudioEngine& audio() {
         return dynamic_cast<engine::NullAudioEngine&>(engine::Context::current().audio());

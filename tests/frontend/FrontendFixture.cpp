@@ -21,6 +21,7 @@
 #include "engine/services/NullAudioEngine.h"
 #include "frontend/TargetSceneBuilders.h"
 #include "tests/support/AssetFixture.h"
+#include "tests/support/ServiceReset.h"
 
 namespace frontend_testing {
 
@@ -176,19 +177,13 @@ engine::Vec2 worldPositionOf(engine::Node* node) {
 }
 
 void FrontendTest::SetUp() {
+    testing_support::resetGameServices();
     root = driver.writablePath() + "assets";
     engine::Context::current().files().addSearchRoot(root, true);
     writeGameSheets(root);
     writeTexts(root, {{"test", "test"}, {"my_achivement", "Statistics"}});
     Layout::init();
     AssetsHelper::init();
-    // Process-wide marks the previous test may have left.
-    AchivementManager::purgeAchivementManager();
-    ArcadeAchivementManager::purgeArcadeAchivementManager();
-    TextFactory::purge();
-    AudioManager::stopMusic();
-    AudioManager::setMusicType(0);
-    PlatformUtils::mPlatformVersion = -1;
     for (int id : {SCENE_PUZZLE, SCENE_GOAL, SCENE_ARCADE}) {
         TargetSceneBuilders::setBuilder(id, [this, id] {
             playBuilt.push_back(id);
@@ -201,10 +196,7 @@ void FrontendTest::SetUp() {
 
 void FrontendTest::TearDown() {
     engine::setLogSink({});
-    TargetSceneBuilders::restoreDefaults();
-    AchivementManager::purgeAchivementManager();
-    ArcadeAchivementManager::purgeArcadeAchivementManager();
-    TextFactory::purge();
+    testing_support::resetGameServices();
 }
 
 engine::NullAudioEngine& FrontendTest::audio() {

@@ -40,6 +40,7 @@
 #include "frontend/WorldSelectScene.h"
 #include "tests/frontend/FrontendFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ServiceReset.h"
 
 namespace {
 
@@ -60,28 +61,18 @@ protected:
                 if (line.rfind(loader, 0) == 0) assetFaults.push_back(line);
             }
         });
+        testing_support::resetGameServices();
         engine::setWallClockOverride(1700000000);
         std::srand(11);
         driver.context().files().addSearchRoot(std::string(KESH_ASSETS) + "/", true);
         Layout::init();
         AssetsHelper::init();
-        // Process-wide marks an earlier test may have left.
-        AchivementManager::purgeAchivementManager();
-        ArcadeAchivementManager::purgeArcadeAchivementManager();
-        TextFactory::purge();
-        AudioManager::stopMusic();
-        AudioManager::setMusicType(0);
-        PlatformUtils::mPlatformVersion = -1;
-        TargetSceneBuilders::restoreDefaults();
     }
     void TearDown() override {
         // Pending call-backs hold their scene; stop them before the context goes.
         if (engine::Scene* scene = driver.director().getRunningScene()) scene->cleanup();
         driver.director().purge();
-        AchivementManager::purgeAchivementManager();
-        ArcadeAchivementManager::purgeArcadeAchivementManager();
-        TextFactory::purge();
-        engine::clearWallClockOverride();
+        testing_support::resetGameServices();
         engine::setLogSink({});
     }
 
@@ -157,6 +148,25 @@ TEST_F(ScreensTest, MenuWorldPageAndLevelGrid) {
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->getSeason(), 1);
     expectMatches("puzzle_level_grid");
+}
+
+TEST_F(ScreensTest, ExitDialog) {
+    MenuScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    driver.pressKey(engine::KeyCode::BACK);
+    driver.stepSeconds(0.6f);
+    ASSERT_TRUE(menu->isExitDialogShown());
+    // The yes and no buttons stand apart.
+    std::vector<engine::Rect> buttons;
+    for (engine::Node* child : menu->getExitLayer()->getChildren()) {
+        if (!dynamic_cast<engine::Menu*>(child)) continue;
+        for (engine::Node* item : child->getChildren()) {
+            if (item->isVisible()) buttons.push_back(item->getBoundingBox());
+        }
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_GE(buttons[1].minX() - buttons[0].maxX(), 40.f);
+    expectMatches("exit_dialog");
 }
 
 TEST_F(ScreensTest, ChallengePackSelection) {

@@ -13,10 +13,12 @@
 #include "engine/resources/Files.h"
 #include "engine/runtime/Context.h"
 #include "model/DataWriteUtil.h"
+#include "tests/support/ServiceReset.h"
 
 class ModelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::resetGameServices();
         m_root = m_driver.writablePath() + "assets/";
         engine::Context::current().files().setSearchRoots({m_root});
         engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
@@ -24,6 +26,7 @@ protected:
     void TearDown() override {
         engine::AutoreleasePool::current().drain();
         engine::setLogSink({});
+        testing_support::resetGameServices();
     }
 
     // Writes bytes under the asset root; returns the full path.

@@ -33,6 +33,7 @@
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleScene.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
+#include "tests/support/ServiceReset.h"
 
 namespace testing_support {
 
@@ -45,6 +46,7 @@ struct PlayerView : ChainGameLayer {
     static Ball* next(const ChainGameLayer* l) { return l->*(&PlayerView::m_nextBall); }
     static engine::Sprite* shooter(const ChainGameLayer* l) { return l->*(&PlayerView::m_shooter); }
     static Level* level(const ChainGameLayer* l) { return l->*(&PlayerView::m_level); }
+    static bool rollingOut(const ChainGameLayer* l) { return l->*(&PlayerView::m_isRollOut); }
     static bool busy(const ChainGameLayer* l) {
         return l->*(&PlayerView::m_isShotLocked) || l->*(&PlayerView::m_isSwapping) ||
                l->*(&PlayerView::m_isLaserShowing);
@@ -56,6 +58,7 @@ constexpr float kHeight = 1136.f;
 // Chain balls this close to the track start cannot be hit yet.
 constexpr int kFirstHittableIndex = 12;
 constexpr int kFramesPerSecond = 60;
+constexpr float kBallDiameter = 48.f;
 
 bool covered(const Level* level, const std::string& track, int index) {
     if (!level || !level->getMapNPC()) return false;
@@ -112,40 +115,41 @@ const ScriptedPlay::PlayMode& ScriptedPlay::puzzle() {
 }
 
 ScriptedPlay::ScriptedPlay(engine::HeadlessDriver& driver, const Options& options, const PlayMode& mode)
-    : m_driver(driver), m_options(options), m_mode(mode) {}
+    : m_driver(driver), m_options(options), m_mode(mode), m_aimDraw(options.seed * 2654435761u + 1u) {}
+
+ScriptedPlay::Options ScriptedPlay::humanLike(unsigned seed) {
+    Options options;
+    options.seed = seed;
+    options.framesPerShot = 48;  // 0.8 s
+    options.swaps = false;
+    options.aimErrorDegrees = 3.f;
+    return options;
+}
+
+float ScriptedPlay::drawAimError() {
+    if (m_options.aimErrorDegrees <= 0.f) return 0.f;
+    // xorshift32: the same misses for the same seed on every platform.
+    m_aimDraw ^= m_aimDraw << 13;
+    m_aimDraw ^= m_aimDraw >> 17;
+    m_aimDraw ^= m_aimDraw << 5;
+    const float unit = static_cast<float>(m_aimDraw >> 8) / static_cast<float>(1u << 24);  // [0, 1)
+    return (unit * 2.f - 1.f) * m_options.aimErrorDegrees;
+}
 
 void ScriptedPlay::prepareServices(engine::HeadlessDriver& driver, const std::string& packRoot) {
     (void)driver;
+    // The words come from this pack's dictionary, the records from its store.
+    resetGameServices();
     engine::Context::current().files().addSearchRoot(packRoot, true);
     Layout::init();
     AssetsHelper::init();
-    AchivementManager::purgeAchivementManager();
-    ArcadeAchivementManager::purgeArcadeAchivementManager();
-    PuzzleSceneBridge::purge();
-    ArcadeSceneBridge::purge();
-    GoalSceneBridge::purge();
-    ArcadeSessionManager::purgeArcadeSessionManager();
-    PathBgColorManager::destroyInstance();
-    // The words come from this pack's dictionary.
-    TextFactory::purge();
-    GamePlatform::sharedInstance()->init();
 }
 
 void ScriptedPlay::releaseServices(engine::HeadlessDriver& driver) {
     // Pending call-backs hold their scene; stop them as a scene change would.
     if (engine::Scene* running = driver.director().getRunningScene()) running->cleanup();
     driver.director().purge();
-    PuzzleSceneBridge::purge();
-    ArcadeSceneBridge::purge();
-    // The game's shut-down leaves the Challenge relay; tests release it too.
-    GoalSceneBridge::purge();
-    ArcadeSessionManager::purgeArcadeSessionManager();
-    AchivementManager::purgeAchivementManager();
-    ArcadeAchivementManager::purgeArcadeAchivementManager();
-    PathBgColorManager::destroyInstance();
-    TextFactory::purge();
-    engine::clearWallClockOverride();
-    GamePlatform::setRandomSource(nullptr);
+    resetGameServices();
 }
 
 void ScriptedPlay::pinChance() {
@@ -213,6 +217,30 @@ ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
     const engine::Vec2 p = shooter->getPosition();
     const Level* level = PlayerView::level(chain);
     const bool anyColour = !isColour(colour);
+    // Every chain ball a shot could meet on its way.
+    std::vector<engine::Vec2> obstacles;
+    for (const auto& [track, balls] : PlayerView::chains(chain)) {
+        if (!balls) continue;
+        for (int i = 0; i < balls->count(); ++i) {
+            Ball* ball = balls->at(i);
+            if (ball && ball->isVisible() && !covered(level, track, ball->pathIndex)) obstacles.emplace_back(ball->mX, ball->mY);
+        }
+    }
+    // A ball is in sight when no other ball lies across the straight way to it.
+    auto inSight = [&](const engine::Vec2& target) {
+        const engine::Vec2 way = target - p;
+        const float length = way.length();
+        if (length < 1.f) return true;
+        const engine::Vec2 dir = way / length;
+        for (const engine::Vec2& q : obstacles) {
+            const engine::Vec2 to = q - p;
+            const float along = to.x * dir.x + to.y * dir.y;
+            if (along <= 0.f || along >= length - kBallDiameter * 0.5f) continue;
+            const float across = std::fabs(to.x * dir.y - to.y * dir.x);
+            if (across < kBallDiameter * 0.9f) return false;
+        }
+        return true;
+    };
     for (const auto& [track, balls] : PlayerView::chains(chain)) {
         if (!balls) continue;
         const int n = balls->count();
@@ -228,6 +256,7 @@ ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
                 const bool pair = (before && before->type == colour) || (after && after->type == colour);
                 quality = pair ? 2 : 1;
             }
+            if (!inSight(engine::Vec2(ball->mX, ball->mY))) continue;
             const float d = engine::Vec2(ball->mX, ball->mY).distance(p);
             if (!best.found || quality > best.quality || (quality == best.quality && d < best.distance)) {
                 best.found = true;
@@ -277,6 +306,15 @@ bool ScriptedPlay::touchPointToward(float x, float y, float& tx, float& ty) cons
 }
 
 void ScriptedPlay::shootAt(float x, float y) {
+    const float miss = drawAimError();
+    if (miss != 0.f) {
+        // Turn the aim point about the shooter.
+        const engine::Vec2 p = PlayerView::shooter(layer())->getPosition();
+        const float a = miss * 3.14159265f / 180.f;
+        const float dx = x - p.x, dy = y - p.y;
+        x = p.x + dx * std::cos(a) - dy * std::sin(a);
+        y = p.y + dx * std::sin(a) + dy * std::cos(a);
+    }
     float tx = 0.f, ty = 0.f;
     if (!touchPointToward(x, y, tx, ty)) return;
     m_driver.touchBegan({tx, ty});
@@ -315,6 +353,8 @@ bool ScriptedPlay::step() {
     }
 
     ChainGameLayer* layer = m_mode.chainLayer(play);
+    if (m_result.exitSeconds < 0.f && PlayerView::rollingOut(layer))
+        m_result.exitSeconds = static_cast<float>(m_result.frames) / kFramesPerSecond;
     if (!m_options.shoot || !m_mode.inPlay(play) || layer->getIsRollIn() || PlayerView::busy(layer)) {
         frames(1);
         return true;
@@ -334,7 +374,7 @@ bool ScriptedPlay::step() {
     }
     if (m_options.wantedFirst && playWanted(m_mode.wantedColours(play))) return true;
     Aim aim = aimFor(current->type);
-    if (next && isColour(current->type) && isColour(next->type) && next->type != current->type) {
+    if (m_options.swaps && next && isColour(current->type) && isColour(next->type) && next->type != current->type) {
         const Aim other = aimFor(next->type);
         if (other.found && (!aim.found || other.quality > aim.quality)) {
             swap();
@@ -370,7 +410,8 @@ bool ScriptedPlay::playWanted(const std::vector<int>& wanted) {
     Ball* current = PlayerView::current(chain);
     Ball* next = PlayerView::next(chain);
     const Aim mine = isWanted(current) ? aimFor(current->type) : Aim();
-    const Aim other = isWanted(next) && next->type != current->type ? aimFor(next->type) : Aim();
+    const Aim other =
+        m_options.swaps && isWanted(next) && next->type != current->type ? aimFor(next->type) : Aim();
     // The better of the two wanted shots; the current ball on a tie.
     if (other.found && (!mine.found || other.quality > mine.quality)) {
         swap();

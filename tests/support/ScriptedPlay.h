@@ -1,14 +1,18 @@
 #pragma once
 // A player for the chain modes, for tests and benchmarks: it plays the
 // running play scene of its mode headless, through touches on the scene,
-// with a simple rule that looks only at the shared chain layer. Each shot aims at the nearest chain ball of the current
-// ball's colour; when the next ball matches better (it would complete a run
-// where the current one only joins a ball, or the current colour is not on
-// the tracks at all), a tap on the shooter swaps them first. A ball of a
-// colour nowhere on the tracks (and the laser ball) goes at the nearest
-// ball of any colour. A mode may name colours it still wants removed
-// (Challenge: goal colours short of their target): a current or next ball
-// of such a colour is played first, by the same aim.
+// with a simple rule that looks only at the shared chain layer. Each shot
+// aims at the nearest chain ball in sight (no other ball across the straight
+// way to it) of the current ball's colour; when the next ball matches better
+// (it would complete a run where the current one only joins a ball, or the
+// current colour is not on the tracks at all), a tap on the shooter swaps
+// them first. A ball of a colour nowhere in sight (and the laser ball) goes
+// at the nearest ball in sight of any colour. A mode may name colours it
+// still wants removed (Challenge: goal colours short of their target): a
+// current or next ball of such a colour is played first, by the same aim.
+//
+// The human-like variant (humanLike()) waits at least 0.8 s between shots,
+// misses its aim by an angle drawn evenly from +-3 degrees and never swaps.
 //
 // Deterministic from its seed: start() seeds the game's random generator
 // before it builds the scene and pins the wall clock, which then moves one
@@ -58,7 +62,16 @@ public:
         float maxSeconds = 900.f;
         // The pinned wall clock at the start.
         int64_t clockStart = 1700000000;
+        // A tap on the shooter when the next ball matches better.
+        bool swaps = true;
+        // Each shot turns from its aim by an angle drawn evenly from
+        // [-aimErrorDegrees, aimErrorDegrees] (the player's own draw, seeded
+        // from seed; the game's generator is not touched).
+        float aimErrorDegrees = 0.f;
     };
+    // A player as a newcomer plays: 0.8 s between shots, +-3 degrees of aim
+    // error, no swaps.
+    static Options humanLike(unsigned seed);
     enum class Outcome { Unfinished, Cleared, Failed };
     struct Result {
         Outcome outcome = Outcome::Unfinished;
@@ -70,6 +83,8 @@ public:
         int frames = 0;
         // Play scenes the player has played in (Arcade: levels and restarts).
         int scenes = 0;
+        // Played seconds when a chain first reached its exit; -1 if none did.
+        float exitSeconds = -1.f;
     };
 
     // What the player needs of one mode's play scenes.
@@ -156,12 +171,14 @@ private:
     // button or shooter box covers.
     bool touchPointToward(float x, float y, float& tx, float& ty) const;
     void frames(int n);
+    float drawAimError();
     void shootAt(float x, float y);
 
     engine::HeadlessDriver& m_driver;
     Options m_options;
     const PlayMode& m_mode;
     Result m_result;
+    uint32_t m_aimDraw = 1;  // the aim error's own generator
     int m_framesSinceEnd = -1;
     const engine::Node* m_lastScene = nullptr;
     // Frames in a row without a play scene (a run between scenes).

@@ -142,6 +142,14 @@ std::vector<std::string> ContentCheck::checkLevel(GameModes mode, int id) {
             fail(format("track %s has %d points outside the play area, the first at (%.0f, %.0f)", name.c_str(), off,
                         first.x, first.y));
         }
+        // Three points about a ball's radius apart see the bend the band makes.
+        int at = 0;
+        const float turn = TrackAnalysis::tightestTurn(points, Layout::BALL_RADIUS / 2, &at);
+        if (turn < ScreenLimits::MIN_TURN_RADIUS) {
+            const Vec2& p = points[static_cast<size_t>(at)];
+            fail(format("track %s turns with a radius of %.0f at (%.0f, %.0f); its band folds under %.0f", name.c_str(),
+                        turn, p.x, p.y, ScreenLimits::MIN_TURN_RADIUS));
+        }
     }
 
     // Covers: on a track that exists, within it, with a known frame on screen.

@@ -18,19 +18,23 @@ struct WorldRow {
 const std::vector<WorldRow>& puzzleWorlds() {
     static const std::vector<WorldRow> rows = {
         {3, 4, 1800, 10, {{1, 2}, {2, 2}}},
-        {4, 5, 2600, 12, {{1, 2}, {2, 2}, {3, 2}}},
+        {4, 4, 2600, 12, {{1, 2}, {2, 2}, {3, 2}}},
         {4, 5, 3400, 14, {{1, 2}, {2, 3}, {3, 2}, {4, 2}}},
-        {5, 6, 4200, 16, {{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 1}}},
-        {5, 6, 5000, 18, {{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 2}}},
-        {6, 7, 6000, 20, {{1, 3}, {2, 4}, {3, 3}, {4, 3}, {5, 2}}},
+        {4, 5, 4200, 16, {{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 1}}},
+        {5, 5, 5000, 18, {{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 2}}},
+        {5, 6, 6000, 20, {{1, 3}, {2, 4}, {3, 3}, {4, 3}, {5, 2}}},
     };
     return rows;
 }
 
 // Maps by difficulty: the first levels keep to one open track, two tracks
-// and crossings come later.
-const std::vector<int> EASY_DESIGNS = {1, 3, 5, 4, 6, 2};
-const std::vector<int> ALL_DESIGNS = {1, 9, 3, 7, 5, 10, 4, 8, 6, 11, 2};
+// and crossings come later. Puzzle leaves out the columns (design 4), whose
+// shooter below them reaches only their lower turns, and the loop over its
+// own start (design 8), whose crossing hides the chain's head.
+const std::vector<int> EASY_DESIGNS = {1, 3, 5, 6, 2};
+const std::vector<int> ALL_DESIGNS = {1, 9, 3, 7, 5, 10, 6, 11, 2};
+const std::vector<int> ARCADE_EASY_DESIGNS = {1, 3, 5, 4, 6, 2};
+const std::vector<int> ARCADE_ALL_DESIGNS = {1, 9, 3, 7, 5, 10, 4, 8, 6, 11, 2};
 
 int lerp(int a, int b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
 
@@ -43,7 +47,9 @@ std::vector<int> pickColours(int count, unsigned seed) {
 }
 
 void chooseMap(LevelPlan& p, int progressIndex, bool easy) {
-    const std::vector<int>& list = easy ? EASY_DESIGNS : ALL_DESIGNS;
+    const bool puzzle = p.mode == GAME_MODE_PUZZLE;
+    const std::vector<int>& list =
+        easy ? (puzzle ? EASY_DESIGNS : ARCADE_EASY_DESIGNS) : (puzzle ? ALL_DESIGNS : ARCADE_ALL_DESIGNS);
     p.designId = list[static_cast<size_t>(progressIndex) % list.size()];
 }
 
@@ -81,8 +87,10 @@ LevelPlan DifficultyCurve::plan(GameModes mode, int id) {
         const WorldRow& row = puzzleWorlds()[static_cast<size_t>(p.group - 1)];
         const double inWorld = (p.number - 1) / 99.0;
         const double overall = (id - 1) / 599.0;
-        // Faster through the game; each world opens a little slower.
-        p.speed = lerp(44, 24, overall) + lerp(4, 0, inWorld);
+        // Less time through the game; each world opens a little easier than
+        // the last one ended. A newcomer's first level gives 80 s.
+        (void)overall;
+        p.exitSeconds = lerp(82 - 3 * (p.group - 1), 62 - 3 * (p.group - 1), inWorld);
         p.colours = pickColours(lerp(row.coloursFirst, row.coloursLast, inWorld), seed);
         if (p.group > 1 || p.number > 10) p.skills = row.skills;
         p.levelScore = row.scoreBase + row.scoreStep * (p.number - 1);

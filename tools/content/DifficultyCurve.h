@@ -14,6 +14,10 @@ struct LevelPlan {
     int group = 1;   // world or pack (1 for Arcade)
     int number = 1;  // 1..100 within the group (the id in Arcade)
     int speed = 40;  // ms per roll step
+    // Puzzle: seconds a chain that meets no shot takes from the end of its
+    // roll-in to its exit; the level builder sets the speed from it and the
+    // track's length (0: speed as given).
+    int exitSeconds = 0;
     std::vector<int> colours;
     std::vector<std::pair<int, int>> skills;  // (skill, percent)
     int levelScore = 0;

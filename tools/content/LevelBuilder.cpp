@@ -147,8 +147,23 @@ std::string LevelBuilder::build(const LevelPlan& plan, std::string& error) {
     // Two chains at once, or a short track, leave less time per ball: such
     // maps roll a little slower than the curve's speed.
     int speed = plan.speed;
-    if (info->analysis.tracks().size() > 1) speed += 6;
-    if (path1->size() < 1300) speed += 4;
+    if (plan.exitSeconds > 0) {
+        // The roll-in fills about 45 % of a track (0.9 balls per ball's width
+        // of points, Layout::BALL_DISTANCE); the chain then steps one point
+        // per tick over the rest. The shortest track reaches its exit first.
+        size_t shortest = path1->size();
+        for (const auto& entry : info->analysis.tracks()) shortest = std::min(shortest, entry.second.size());
+        const double rest = 0.55 * static_cast<double>(shortest);
+        // Two chains ask for two aims at once, and a crossing hides balls
+        // under its cover: such maps give more time.
+        double seconds = plan.exitSeconds;
+        if (info->analysis.tracks().size() > 1) seconds *= 1.6;
+        if (!info->crossings.empty()) seconds *= 1.3;
+        speed = std::clamp(static_cast<int>(std::lround(seconds * 1000.0 / rest)), 16, 250);
+    } else {
+        if (info->analysis.tracks().size() > 1) speed += 6;
+        if (path1->size() < 1300) speed += 4;
+    }
     const bool reversed = plan.reverseFlag && !arcade;
     unsigned salt = DifficultyCurve::hash(static_cast<unsigned>(plan.mode), static_cast<unsigned>(plan.id), 77);
 

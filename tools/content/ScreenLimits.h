@@ -13,4 +13,7 @@ struct ScreenLimits {
     // On one track, points closer than this many indices belong to the
     // same stretch (half a turn around a ball at the track spacing).
     static constexpr int SAME_STRETCH = 80;
+    // The coloured band under a track reaches a ball's radius and a little
+    // more to each side; a turn tighter than this folds its inner edge.
+    static constexpr float MIN_TURN_RADIUS = 36.f;
 };

@@ -91,6 +91,25 @@ std::vector<Crossing> TrackAnalysis::crossings(const std::vector<ClosePair>& pai
     return out;
 }
 
+float TrackAnalysis::tightestTurn(const std::vector<engine::Vec2>& points, int span, int* at) {
+    float best = std::numeric_limits<float>::max();
+    const int n = static_cast<int>(points.size());
+    for (int i = span; i + span < n; ++i) {
+        const engine::Vec2& a = points[static_cast<size_t>(i - span)];
+        const engine::Vec2& b = points[static_cast<size_t>(i)];
+        const engine::Vec2& c = points[static_cast<size_t>(i + span)];
+        const float ab = a.distance(b), bc = b.distance(c), ca = c.distance(a);
+        const float twiceArea = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+        if (twiceArea < 1e-3f) continue;  // on a straight line
+        const float r = ab * bc * ca / (2.f * twiceArea);
+        if (r < best) {
+            best = r;
+            if (at) *at = i;
+        }
+    }
+    return best;
+}
+
 float TrackAnalysis::clearance(const engine::Vec2& p) const {
     float best = std::numeric_limits<float>::max();
     for (const auto& entry : m_tracks) {

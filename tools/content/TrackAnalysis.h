@@ -40,6 +40,11 @@ public:
     std::vector<ClosePair> closePairs(float minDistance, int minGap) const;
     static std::vector<Crossing> crossings(const std::vector<ClosePair>& pairs);
 
+    // The radius of the tightest turn along points: the smallest circle
+    // through three points span indices apart (and the index of its middle
+    // point); a straight track gives the largest float.
+    static float tightestTurn(const std::vector<engine::Vec2>& points, int span, int* at = nullptr);
+
     // Distance from p to the nearest point of any track.
     float clearance(const engine::Vec2& p) const;
 

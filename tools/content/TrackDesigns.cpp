@@ -38,8 +38,8 @@ const std::vector<TrackDesign>& TrackDesigns::all() {
                      {{320, 650}, {320, 510}}});
         d.push_back({4, "zigzag columns over the shooter",
                      {{"path1",
-                       {{70, 640}, {70, 1070}, {170, 1070}, {170, 640}, {270, 640}, {270, 1070}, {370, 1070},
-                        {370, 640}, {470, 640}, {470, 1070}, {570, 1070}, {570, 640}}}},
+                       {{80, 600}, {80, 1070}, {240, 1070}, {240, 620}, {400, 620}, {400, 1070}, {560, 1070},
+                        {560, 600}}}},
                      {{320, 400}, {170, 320}, {470, 320}}});
         d.push_back({5, "serpentine under the shooter",
                      {{"path1",
@@ -97,14 +97,37 @@ std::vector<Vec2> TrackDesigns::controlPoints(const std::vector<Vec2>& corners, 
     };
     push(corners[0]);
     for (size_t i = 1; i + 1 < n; ++i) {
-        Vec2 in = corners[i] - corners[i - 1];
-        Vec2 outDir = corners[i + 1] - corners[i];
-        // Half of the shorter neighbouring side at most, so roundings of
-        // neighbouring corners never overlap.
-        float r = std::min({radius, in.length() * 0.45f, outDir.length() * 0.45f});
-        push(corners[i] - in.normalized() * r);
-        push(corners[i]);
-        push(corners[i] + outDir.normalized() * r);
+        const Vec2 in = corners[i] - corners[i - 1];
+        const Vec2 outDir = corners[i + 1] - corners[i];
+        const Vec2 u = in.normalized();
+        const Vec2 v = outDir.normalized();
+        const float cross = u.x * v.y - u.y * v.x;
+        const float turn = std::atan2(std::fabs(cross), u.x * v.x + u.y * v.y);  // 0..pi
+        if (turn < 1e-3f) {
+            push(corners[i]);
+            continue;
+        }
+        // A circular arc tangent to both sides. Its tangent points stay within
+        // half of each side, so the arcs of neighbouring corners meet at most
+        // and a U-turn between two close rows becomes one half circle.
+        const float halfTurnTan = std::tan(turn / 2.f);
+        const float room = std::min(in.length(), outDir.length()) * 0.5f;
+        const float r = std::min(radius, room / halfTurnTan);
+        const float t = r * halfTurnTan;
+        const Vec2 start = corners[i] - u * t;
+        // The centre lies on the inner side, at r from the start tangent point.
+        const Vec2 normal = cross > 0.f ? Vec2(-u.y, u.x) : Vec2(u.y, -u.x);
+        const Vec2 centre = start + normal * r;
+        const Vec2 from = start - centre;
+        // About one control point per 18 degrees keeps the sampled curve on the
+        // arc; the curve through their midpoints then never turns tighter than
+        // the arc, so the band along it neither creases nor folds.
+        const int steps = std::max(2, static_cast<int>(std::ceil(turn / 0.314f)));
+        const float sign = cross > 0.f ? 1.f : -1.f;
+        for (int k = 0; k <= steps; ++k) {
+            const float a = sign * turn * static_cast<float>(k) / static_cast<float>(steps);
+            push(centre + Vec2(from.x * std::cos(a) - from.y * std::sin(a), from.x * std::sin(a) + from.y * std::cos(a)));
+        }
     }
     push(corners[n - 1]);
     // A straight track needs a middle point to make one segment.

@@ -26,9 +26,9 @@ public:
     static const std::vector<TrackDesign>& all();
     static const TrackDesign* find(int id);
 
-    // Whole-number control points: each corner rounded by placing a point
-    // before and after it, so the curve turns close to the corner and runs
-    // straight between corners.
+    // Whole-number control points: each corner rounded into a circular arc
+    // of the given radius (less where the sides are short), so the curve runs
+    // straight between corners and never turns tighter than its arcs.
     static std::vector<engine::Vec2> controlPoints(const std::vector<engine::Vec2>& corners, float radius);
     // The point a short way past a track's end, along its last stretch.
     // The coloured band under a track stops at its last control point but

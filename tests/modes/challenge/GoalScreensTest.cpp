@@ -89,6 +89,8 @@ TEST_F(GoalScreensTest, ClearedDialogWithItsStars) {
     GameConfig::setClassicalCurrentLevel(5);
     ScriptedPlay::Options options;
     options.seed = 7;
+    // The kept picture shows the shared aim's play.
+    options.wantedFirst = false;
     ScriptedPlay player(driver, options, ScriptedPlay::challenge());
     ASSERT_TRUE(player.start());
     const ScriptedPlay::Result result = player.playToEnd();

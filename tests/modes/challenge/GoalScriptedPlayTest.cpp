@@ -73,10 +73,11 @@ TEST_F(GoalScriptedPlayTest, LevelsLostByTheirShotLimitOrAChainAtTheExitStoreNot
     struct Case {
         int id;
         bool shotLimit;
+        bool shoot;  // a player who never shoots lets the chain reach the exit
     };
-    for (const Case& c : {Case{2, true}, Case{3, false}}) {
+    for (const Case& c : {Case{2, true, true}, Case{3, false, false}}) {
         SCOPED_TRACE(c.id);
-        const ScriptedPlay::Result r = play(c.id, 7);
+        const ScriptedPlay::Result r = play(c.id, 7, c.shoot);
         ASSERT_EQ(r.outcome, ScriptedPlay::Outcome::Failed);
         EXPECT_EQ(scene->getLevel()->getMaxShoots() >= 1, c.shotLimit);
         if (c.shotLimit) {

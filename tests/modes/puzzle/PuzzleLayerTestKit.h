@@ -14,12 +14,14 @@
 #include "core/Layout.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Ptr.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "model/LevelFactoryRapid.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "tests/support/PuzzleFixtures.h"
+#include "tests/support/ServiceReset.h"
 
 // Read and write access to the layer's state for the tests.
 struct PuzzleGameLayerTestAccess {
@@ -134,6 +136,7 @@ inline std::vector<int> coloursOf(PuzzleGameLayer::BallArray* chain) {
 class PuzzleLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::resetGameServices();
         m_root = driver.writablePath() + "/pack";
         ASSERT_TRUE(testing_support::writePuzzleAssets(m_root));
         testing_support::useSearchRoot(m_root);
@@ -141,6 +144,12 @@ protected:
         AssetsHelper::init();
         AssetsHelper::loadGameScene();
         std::srand(20240601u);
+    }
+    void TearDown() override {
+        // Pending call-backs hold their scene; stop them before the context goes.
+        if (engine::Scene* scene = driver.director().getRunningScene()) scene->cleanup();
+        driver.director().purge();
+        testing_support::resetGameServices();
     }
 
     // Writes the level and its tracks, builds the layer in a running scene

@@ -23,6 +23,7 @@
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
 #include "tests/support/PuzzleFixtures.h"
+#include "tests/support/ServiceReset.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct LayerPeek : PuzzleGameLayer {
 class PuzzleSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::resetGameServices();
         engine::setWallClockOverride(1700000000);
         root = driver.writablePath() + "assets";
         ASSERT_TRUE(testing_support::writePuzzleAssets(root));
@@ -66,8 +68,7 @@ protected:
         // goes, as a scene change would.
         if (engine::Scene* scene = driver.director().getRunningScene()) scene->cleanup();
         driver.director().purge();
-        PuzzleSceneBridge::purge();
-        AchivementManager::purgeAchivementManager();
+        testing_support::resetGameServices();
     }
 
     // Writes a one-track level (and its straight track) under id and makes

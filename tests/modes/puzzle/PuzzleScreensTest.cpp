@@ -29,6 +29,10 @@ struct ScreenPeek : PuzzleGameLayer {
         l->setStars(static_cast<int>(2));
         l->*(&ScreenPeek::m_isCleared) = true;
     }
+    static void endFailed(PuzzleGameLayer* l, int score) {
+        l->*(&ScreenPeek::m_score) = score;
+        l->*(&ScreenPeek::m_isFailed) = true;
+    }
 };
 
 class PuzzleScreensTest : public ::testing::Test {
@@ -93,6 +97,39 @@ TEST_F(PuzzleScreensTest, ClearedDialogAfterItsStarShow) {
     PuzzleSceneBridge::sharedInstance()->levelCleared();
     driver.stepSeconds(4.f);
     expectMatches("puzzle_cleared_dialog");
+}
+
+// The failed dialog keeps its buttons and score low; its picture fills the
+// band between them and the title.
+TEST_F(PuzzleScreensTest, FailedDialog) {
+    ScriptedPlay::Options options;
+    options.seed = 5;
+    ScriptedPlay player(driver, options);
+    PuzzleScene* scene = playAWhile(player);
+    ASSERT_NE(scene, nullptr);
+    ScreenPeek::endFailed(scene->getGameLayer(), 1240);
+    driver.stepSeconds(2.f);
+    ASSERT_EQ(scene->getGameState(), PuzzleScene::STATE_FAILED);
+    expectMatches("puzzle_failed_dialog");
+}
+
+// Each world's first map with its chain rolled in and no shot fired: the
+// coloured band follows every turn of the track without a crease or spike.
+TEST_F(PuzzleScreensTest, FirstMapOfEachWorld) {
+    for (int world = 1; world <= 6; ++world) {
+        const int id = (world - 1) * 100 + 1;
+        SCOPED_TRACE(id);
+        Config::setCurrentLevel(id);
+        ScriptedPlay::Options options;
+        options.seed = 5;
+        options.shoot = false;
+        ScriptedPlay player(driver, options);
+        ASSERT_TRUE(player.start());
+        while (player.step() && player.result().frames < 60 * 4) {
+        }
+        ASSERT_EQ(player.scene()->getGameState(), PuzzleScene::STATE_PLAYING);
+        expectMatches(("puzzle_world_" + std::to_string(world) + "_first_map").c_str());
+    }
 }
 
 }  // namespace

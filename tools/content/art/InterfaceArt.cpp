@@ -1,5 +1,6 @@
 #include "tools/content/art/InterfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -143,11 +144,54 @@ CanvasPtr rateDialog() {
     return c;
 }
 
+// Wide enough that the yes and no buttons (170 each), placed 80 in from
+// either side, keep a clear 60 between them.
 CanvasPtr exitDialog() {
-    CanvasPtr c = panel(480, 340, 36);
+    CanvasPtr c = panel(560, 360, 36);
     cairo_t* cr = c->cr();
-    Lettering::drawCentred(cr, "Leave the game?", 240, 100, labelStyle(40), 400);
-    Lettering::drawCentred(cr, "Your progress is saved.", 240, 160, labelStyle(26), 400);
+    Lettering::drawCentred(cr, "Leave the game?", 280, 100, labelStyle(40), 460);
+    Lettering::drawCentred(cr, "Your progress is saved.", 280, 160, labelStyle(26), 460);
+    return c;
+}
+
+// The failed dialog's title over an emblem of the loss: a chain of dimming
+// balls rolling into an exit hole. The dialog places only the title at its
+// top, so the emblem fills the band down to the score.
+CanvasPtr failedTitle() {
+    CanvasPtr word = title("Level Failed", 60, Color::hex(0xDDEBFF), Color::hex(0x7C95C8));
+    const int w = std::max(word->width(), 420);
+    const int emblem = 160;
+    CanvasPtr c = blank(w, word->height() + emblem);
+    cairo_t* cr = c->cr();
+    cairo_set_source_surface(cr, word->surface(), (w - word->width()) / 2.0, 0);
+    cairo_paint(cr);
+
+    const double top = word->height() + 10;
+    const double holeX = w * 0.78, holeY = top + emblem * 0.52, holeR = 52;
+    // The hole: a dark well with a stone rim.
+    cairo_pattern_t* well = cairo_pattern_create_radial(holeX, holeY, 4, holeX, holeY, holeR);
+    cairo_pattern_add_color_stop_rgba(well, 0, 0.02, 0.03, 0.06, 1);
+    cairo_pattern_add_color_stop_rgba(well, 0.75, 0.08, 0.10, 0.16, 1);
+    cairo_pattern_add_color_stop_rgba(well, 1, 0.30, 0.33, 0.40, 1);
+    cairo_arc(cr, holeX, holeY, holeR, 0, 2 * kPi);
+    cairo_set_source(cr, well);
+    cairo_fill(cr);
+    cairo_pattern_destroy(well);
+    cairo_arc(cr, holeX, holeY, holeR, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0.75, 0.80, 0.88, 0.9);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // Balls along a gentle curve into it, each dimmer and smaller nearer the hole.
+    const int colours[] = {1, 3, 5, 2};
+    for (int i = 0; i < 4; ++i) {
+        const double t = i / 3.0;
+        const double size = 64 - 14 * t;
+        CanvasPtr ball = BallArt::ball(colours[i], 0.2 * i, static_cast<int>(size));
+        const double x = w * 0.14 + (holeX - 36 - w * 0.14) * t;
+        const double y = holeY - 30 * std::sin(kPi * (1 - t)) + 6 * t;
+        cairo_set_source_surface(cr, ball->surface(), x - ball->width() / 2.0, y - ball->height() / 2.0);
+        cairo_paint_with_alpha(cr, 1.0 - 0.45 * t);
+    }
     return c;
 }
 
@@ -425,9 +469,25 @@ CanvasPtr levelBlock(bool locked) {
     return c;
 }
 
+// The stars under a level block. An empty slot is a dark star in a light
+// rim, so it reads against the block's light blue.
 CanvasPtr levelStars(int count) {
     CanvasPtr c = blank(96, 30);
-    for (int i = 0; i < 3; ++i) PlayArt::star(c->cr(), 24 + i * 24, 15, 12, i < count);
+    cairo_t* cr = c->cr();
+    for (int i = 0; i < 3; ++i) {
+        const double cx = 24 + i * 24, cy = 15, r = 12;
+        if (i < count) {
+            PlayArt::star(cr, cx, cy, r, true);
+            continue;
+        }
+        starPath(cr, cx, cy + r * 0.06, r, r * 0.5, 5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgba(cr, 0.05, 0.12, 0.24, 0.85);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.96, 0.98, 1.0, 0.95);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
     return c;
 }
 
@@ -450,11 +510,13 @@ CanvasPtr pageDot(bool white) {
 
 // Cards leave room below for their name label above the back button; pack
 // cards stand lower on their screen, so they are shorter.
-constexpr int kCardW = 420, kWorldCardH = 440, kPackWorldCardH = 400;
+constexpr int kCardW = 420, kWorldCardH = 440;
 
 // A selection card: the theme's scenery in a gold frame, its name on a plate.
 // The band around the centre stays clear for the screen's count and star.
-CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH = kWorldCardH) {
+// ballRowDepth: how far below the card's top the chain of balls winds (by
+// default along the bottom).
+CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH = kWorldCardH, int ballRowDepth = 0) {
     CanvasPtr c = blank(kCardW, cardH);
     cairo_t* cr = c->cr();
     softShadow(*c, [&](cairo_t* l) { roundedRect(l, 10, 14, kCardW - 20, cardH - 20, 34); }, 0, 0, 8, 0.55);
@@ -465,11 +527,12 @@ CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH =
     cairo_set_source_surface(cr, scene->surface(), 18, 18);
     cairo_paint(cr);
     // A short chain of balls winding along the bottom, under the centre band.
+    const double row = ballRowDepth > 0 ? ballRowDepth : cardH - 62;
     for (int i = 0; i < 7; ++i) {
         CanvasPtr ball = BallArt::ball((i + static_cast<int>(seed)) % 7, 0.0, 52);
         const double u = i / 6.0;
         const double x = 80 + u * (kCardW - 160),
-                     y = cardH - 62 - 16 * std::sin(u * kPi) + 8 * std::sin(u * 2 * kPi);
+                     y = row - 16 * std::sin(u * kPi) + 8 * std::sin(u * 2 * kPi);
         cairo_pattern_t* shadow = cairo_pattern_create_radial(x + 3, y + 6, 0, x + 3, y + 6, 32);
         cairo_pattern_add_color_stop_rgba(shadow, 0.6, 0, 0, 0, 0.3);
         cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
@@ -500,6 +563,20 @@ CanvasPtr card(const Look& look, const char* caption, uint32_t seed, int cardH =
         TextStyle s = labelStyle(36);
         Lettering::drawCentred(cr, caption, kCardW / 2.0, 72, s, kCardW - 170);
     }
+    return c;
+}
+
+// The pack screen stands its pictures 70 lower than the world screen does;
+// a clear band under a pack card as tall as the world card lifts what shows
+// onto the world cards' line. The pack's name then stands on the card's
+// lower part, so its balls wind higher up.
+constexpr int kPackCardLift = 140;
+constexpr int kPackBallRow = 250;
+
+CanvasPtr liftedPackCard(CanvasPtr card) {
+    CanvasPtr c = blank(card->width(), card->height() + kPackCardLift);
+    cairo_set_source_surface(c->cr(), card->surface(), 0, 0);
+    cairo_paint(c->cr());
     return c;
 }
 
@@ -682,7 +759,7 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         {"menu_bg.png", [] { return Backgrounds::menu(); }},
         {"new_highscore.png", newHighscore},
         {"level_cleared.png", [] { return title("Level Cleared!", 60, ui::kGoldTop, ui::kGoldBottom); }},
-        {"level_failed.png", [] { return title("Level Failed", 60, Color::hex(0xDDEBFF), Color::hex(0x7C95C8)); }},
+        {"level_failed.png", failedTitle},
         {"level_up.png", [] { return title("Level Up!", 64, Color::hex(0xCFFFD2), Color::hex(0x3CC25B)); }},
         {"game_over.png", [] { return title("Game Over", 64, Color::hex(0xFFC4A8), Color::hex(0xEE4B2B)); }},
         {"scoring.png", [] { return title("Best Scores", 52, ui::kGoldTop, ui::kGoldBottom); }},
@@ -716,9 +793,10 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         {"page_dot_white.png", [] { return pageDot(true); }},
         {"season_lock.png", seasonLock},
         {"world_coming.png", [] { return comingCard("New worlds are on their way."); }},
-        {"goal_world_coming.png", [] { return comingCard("New challenges are on their way."); }},
+        {"goal_world_coming.png", [] { return liftedPackCard(comingCard("New challenges are on their way.")); }},
         {"world_select_default.png", [] { return card(Pack::worldLook(1, 0), "Puzzle", 99); }},
-        {"goal_world_select_default.png", [] { return card(Pack::worldLook(2, 1), "Challenge", 98, kPackWorldCardH); }},
+        {"goal_world_select_default.png",
+         [] { return liftedPackCard(card(Pack::worldLook(2, 1), "Challenge", 98, kWorldCardH, kPackBallRow)); }},
         {"help1.png", [] { return helpPage(1); }},
         {"help2.png", [] { return helpPage(2); }},
         {"splash_logo.png", logoFrame},
@@ -739,7 +817,8 @@ CanvasPtr InterfaceArt::draw(const std::string& frame) {
         n >= 1 && n <= 3) {
         // Pack g plays the maps of worlds 2g-1 and 2g: its card shows the second look of 2g.
         const Look look = Pack::worldLook(2 * n, 1);
-        return card(look, Backgrounds::themeTitle(look), static_cast<uint32_t>(10 + n), kPackWorldCardH);
+        return liftedPackCard(
+            card(look, Backgrounds::themeTitle(look), static_cast<uint32_t>(10 + n), kWorldCardH, kPackBallRow));
     }
     // Stars a locked world asks for: worlds 2..6 open at 50, 100, 150, 200, 300.
     if (std::sscanf(frame.c_str(), "collect_en_%2d%15s", &n, tail) == 2 && std::strcmp(tail, ".png") == 0 && n >= 1 &&

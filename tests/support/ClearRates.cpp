@@ -1,0 +1,86 @@
+#include "tests/support/ClearRates.h"
+
+#include <string>
+
+#include "core/Config.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
+#include "tests/support/GeneratedPack.h"
+#include "tests/support/ScriptedPlay.h"
+
+namespace testing_support {
+
+namespace {
+
+// A level a newcomer cannot clear in ten minutes is lost all the same.
+constexpr float kMaxSeconds = 600.f;
+constexpr int kPerfectFramesPerShot = 24;
+
+}  // namespace
+
+std::vector<unsigned> ClearRates::seeds(int count) {
+    std::vector<unsigned> out;
+    for (int i = 1; i <= count; ++i) out.push_back(static_cast<unsigned>(i));
+    return out;
+}
+
+std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, Player player,
+                                                   const std::vector<unsigned>& seeds) {
+    std::vector<Level> out;
+    const std::string pack = GeneratedPack::root();
+    if (pack.empty()) return out;
+    engine::HeadlessDriver driver;
+    engine::setLogSink([](const std::string&) {});
+    ScriptedPlay::prepareServices(driver, pack);
+    for (int id : ids) {
+        Level level;
+        level.id = id;
+        for (unsigned seed : seeds) {
+            Config::setCurrentLevel(id);
+            ScriptedPlay::Options options = player == Player::HumanLike ? ScriptedPlay::humanLike(seed)
+                                                                        : ScriptedPlay::Options();
+            options.seed = seed;
+            options.maxSeconds = kMaxSeconds;
+            // The perfect player aims without fault but takes 0.4 s a shot: at
+            // its own top pace every shot that only joins a ball feeds the chain
+            // faster than its runs clear it.
+            if (player == Player::Perfect) options.framesPerShot = kPerfectFramesPerShot;
+            ScriptedPlay play(driver, options);
+            if (!play.start()) continue;
+            ++level.plays;
+            const ScriptedPlay::Result result = play.playToEnd();
+            const ScriptedPlay::Outcome outcome = result.outcome;
+            level.shots += result.shots;
+            level.seconds += static_cast<float>(result.frames) / 60.f;
+            level.cleared += outcome == ScriptedPlay::Outcome::Cleared;
+            level.unfinished += outcome == ScriptedPlay::Outcome::Unfinished;
+        }
+        out.push_back(level);
+    }
+    ScriptedPlay::releaseServices(driver);
+    engine::setLogSink({});
+    return out;
+}
+
+float ClearRates::secondsToExit(int id, float limit) {
+    const std::string pack = GeneratedPack::root();
+    if (pack.empty()) return -1.f;
+    engine::HeadlessDriver driver;
+    engine::setLogSink([](const std::string&) {});
+    ScriptedPlay::prepareServices(driver, pack);
+    Config::setCurrentLevel(id);
+    ScriptedPlay::Options options;
+    options.shoot = false;
+    options.maxSeconds = limit;
+    ScriptedPlay play(driver, options);
+    float seconds = -1.f;
+    if (play.start()) {
+        const ScriptedPlay::Result result = play.playToEnd();
+        seconds = result.exitSeconds;
+    }
+    ScriptedPlay::releaseServices(driver);
+    engine::setLogSink({});
+    return seconds;
+}
+
+}  // namespace testing_support
