@@ -1,5 +1,6 @@
 #include "tests/support/ScriptedPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -365,17 +366,18 @@ bool ScriptedPlay::step() {
         frames(1);
         return true;
     }
+    if (!m_options.aim) {
+        const engine::Vec2 at = PlayerView::shooter(layer)->getPosition();
+        shootAt(at.x, at.y + kHeight);
+        frames(m_options.framesPerShot - 2);
+        return true;
+    }
+    if (m_options.wantedFirst && playWanted(m_mode.wantedColours(play))) return true;
     Aim aim = aimFor(current->type);
     if (m_options.swaps && next && isColour(current->type) && isColour(next->type) && next->type != current->type) {
         const Aim other = aimFor(next->type);
         if (other.found && (!aim.found || other.quality > aim.quality)) {
-            const engine::Vec2 at = PlayerView::shooter(layer)->getPosition();
-            m_driver.touchBegan(at);
-            frames(1);
-            m_driver.touchEnded(at);
-            frames(1);
-            ++m_result.swaps;
-            frames(8);  // the swap takes 0.1 s
+            swap();
             return true;
         }
     }
@@ -386,6 +388,38 @@ bool ScriptedPlay::step() {
     } else {
         frames(1);
     }
+    return true;
+}
+
+void ScriptedPlay::swap() {
+    const engine::Vec2 at = PlayerView::shooter(layer())->getPosition();
+    m_driver.touchBegan(at);
+    frames(1);
+    m_driver.touchEnded(at);
+    frames(1);
+    ++m_result.swaps;
+    frames(8);  // the swap takes 0.1 s
+}
+
+bool ScriptedPlay::playWanted(const std::vector<int>& wanted) {
+    if (wanted.empty()) return false;
+    const ChainGameLayer* chain = layer();
+    const auto isWanted = [&wanted](const Ball* ball) {
+        return ball && isColour(ball->type) && std::find(wanted.begin(), wanted.end(), ball->type) != wanted.end();
+    };
+    Ball* current = PlayerView::current(chain);
+    Ball* next = PlayerView::next(chain);
+    const Aim mine = isWanted(current) ? aimFor(current->type) : Aim();
+    const Aim other =
+        m_options.swaps && isWanted(next) && next->type != current->type ? aimFor(next->type) : Aim();
+    // The better of the two wanted shots; the current ball on a tie.
+    if (other.found && (!mine.found || other.quality > mine.quality)) {
+        swap();
+        return true;
+    }
+    if (!mine.found) return false;
+    shootAt(mine.x, mine.y);
+    frames(m_options.framesPerShot - 2);
     return true;
 }
 

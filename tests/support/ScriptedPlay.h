@@ -7,7 +7,9 @@
 // (it would complete a run where the current one only joins a ball, or the
 // current colour is not on the tracks at all), a tap on the shooter swaps
 // them first. A ball of a colour nowhere in sight (and the laser ball) goes
-// at the nearest ball in sight of any colour.
+// at the nearest ball in sight of any colour. A mode may name colours it
+// still wants removed (Challenge: goal colours short of their target): a
+// current or next ball of such a colour is played first, by the same aim.
 //
 // The human-like variant (humanLike()) waits at least 0.8 s between shots,
 // misses its aim by an angle drawn evenly from +-3 degrees and never swaps.
@@ -30,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class HeadlessDriver;
@@ -47,6 +50,12 @@ public:
         unsigned seed = 1;
         // False: the player never shoots (the chain runs to the exit).
         bool shoot = true;
+        // False: every shot goes straight up from the shooter, wherever the
+        // chains are.
+        bool aim = true;
+        // False: the colours a mode wants are not played first; every shot
+        // follows the shared rule.
+        bool wantedFirst = true;
         // Frames between two shots (the layer locks the shooter 0.1 s).
         int framesPerShot = 12;
         // Played time after which playToEnd gives up.
@@ -95,6 +104,12 @@ public:
         virtual int score(engine::Node* scene) const = 0;
         // A run goes on in the next scene: between scenes the player waits.
         virtual bool spansScenes() const = 0;
+        // Colours the play still wants removed, which the player aims at
+        // first (none: every shot follows the shared rule).
+        virtual std::vector<int> wantedColours(engine::Node* scene) const {
+            (void)scene;
+            return {};
+        }
     };
     static const PlayMode& puzzle();
     static const PlayMode& arcade();
@@ -148,6 +163,10 @@ private:
         float x = 0.f, y = 0.f;
     };
     Aim aimFor(int colour) const;
+    // A shot or a swap toward a wanted colour; false when neither the
+    // current nor the next ball has one within reach.
+    bool playWanted(const std::vector<int>& wanted);
+    void swap();
     // A screen point on the ray from the shooter through (x, y) that no
     // button or shooter box covers.
     bool touchPointToward(float x, float y, float& tx, float& ty) const;

@@ -32,6 +32,7 @@
 struct GoalGameLayerTestAccess : ChainGameLayerTestAccess {
     static bool rollOut(GoalGameLayer* l) { return l->m_isRollOut; }
     static bool exitOneOpen(GoalGameLayer* l) { return l->m_isExitOneOpen; }
+    static int trackBalls(GoalGameLayer* l) { return l->countAllTrackBalls(); }
     static std::array<engine::Sprite*, 3>& stars(GoalGameLayer* l) { return l->m_starSprites; }
     static std::array<bool, 3>& starReady(GoalGameLayer* l) { return l->m_starReady; }
     static std::array<bool, 3>& starDone(GoalGameLayer* l) { return l->m_starDone; }

@@ -71,6 +71,8 @@ TEST_F(GoalScreensTest, LevelInPlayWithFourGoalsAndItsLimit) {
     GameConfig::setClassicalCurrentLevel(6);
     ScriptedPlay::Options options;
     options.seed = 5;
+    // The kept picture shows the shared aim's play.
+    options.wantedFirst = false;
     ScriptedPlay player(driver, options, ScriptedPlay::challenge());
     ASSERT_TRUE(player.start());
     while (player.step() && player.result().frames < 60 * 8) {
@@ -87,6 +89,8 @@ TEST_F(GoalScreensTest, ClearedDialogWithItsStars) {
     GameConfig::setClassicalCurrentLevel(5);
     ScriptedPlay::Options options;
     options.seed = 7;
+    // The kept picture shows the shared aim's play.
+    options.wantedFirst = false;
     ScriptedPlay player(driver, options, ScriptedPlay::challenge());
     ASSERT_TRUE(player.start());
     const ScriptedPlay::Result result = player.playToEnd();

@@ -1,5 +1,6 @@
 // Challenge levels of the generated pack played by the scripted player:
-// cleared under a time and a shot limit, lost by a shot limit and by a
+// cleared under a time limit, a shot-limited level cleared by aiming at its
+// goal colours and then lost by its limit, lost by a shot limit and by a
 // chain at its exit, the rate level, and the same seed giving the same
 // result.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "modes/challenge/GoalGameLayer.h"
 #include "modes/challenge/GoalRateLayer.h"
 #include "modes/challenge/GoalScene.h"
+#include "tests/modes/challenge/GoalLayerTestKit.h"
 #include "tests/support/GeneratedPack.h"
 #include "tests/support/ScriptedPlay.h"
 
@@ -86,6 +88,43 @@ TEST_F(GoalScriptedPlayTest, LevelsLostByTheirShotLimitOrAChainAtTheExitStoreNot
         EXPECT_EQ(record(c.id), 0);
         EXPECT_EQ(GameConfig::getClassicalSeasonMaxLevel(1), 1);
     }
+}
+
+TEST_F(GoalScriptedPlayTest, ShotLimitedLevelClearedByGoalAimThenLostByItsLimitKeepsTheRecord) {
+    const ScriptedPlay::Result cleared = play(2, 11);
+    ASSERT_EQ(cleared.outcome, ScriptedPlay::Outcome::Cleared);
+    const int limit = scene->getLevel()->getMaxShoots();
+    ASSERT_GE(limit, 1);
+    ASSERT_EQ(scene->getLevel()->getBubbleGoals()->count(), 2);
+    EXPECT_LT(cleared.score, limit) << "the result is the shots, under the limit";
+    EXPECT_EQ(record(2), cleared.score);
+    EXPECT_EQ(GameConfig::getClassicalSeasonMaxLevel(1), 3);
+
+    // A player that never aims: the last allowed launch starts the roll-out
+    // and the failed dialog waits for the tracks to empty.
+    GameConfig::setClassicalCurrentLevel(2);
+    ScriptedPlay::Options o;
+    o.seed = 11;
+    o.aim = false;
+    ScriptedPlay blind(driver, o, ScriptedPlay::challenge());
+    ASSERT_TRUE(blind.start());
+    auto* goal = dynamic_cast<GoalScene*>(blind.playScene());
+    ASSERT_NE(goal, nullptr);
+    GoalGameLayer* layer = goal->getGameLayer();
+    const auto shots = [layer] { return layer->getPlayInfo()->getPlayShoots(); };
+    ASSERT_TRUE(blind.playUntil([&] { return shots() == limit - 1; }));
+    EXPECT_FALSE(GoalAccess::rollOut(layer));
+    ASSERT_TRUE(blind.playUntil([&] { return shots() == limit; }));
+    EXPECT_TRUE(GoalAccess::rollOut(layer));
+    EXPECT_GT(GoalAccess::trackBalls(layer), 0);
+    EXPECT_NE(goal->getGameState(), GoalScene::STATE_FAILED) << "no dialog while balls roll out";
+    ASSERT_TRUE(blind.playUntil([&] { return goal->getGameState() == GoalScene::STATE_FAILED; }));
+    EXPECT_EQ(GoalAccess::trackBalls(layer), 0);
+    EXPECT_FALSE(layer->isGoalCompleted());
+    const ScriptedPlay::Result lost = blind.playToEnd();
+    EXPECT_EQ(lost.outcome, ScriptedPlay::Outcome::Failed);
+    EXPECT_EQ(shots(), limit) << "no shot counts after the limit";
+    EXPECT_EQ(record(2), cleared.score);
 }
 
 TEST_F(GoalScriptedPlayTest, RateLevelClearedShowsTheRatePrompt) {
