@@ -9,6 +9,7 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
+#include "core/GameModule.h"
 #include "core/GameUtils.h"
 #include "core/Layout.h"
 #include "core/SpriteHelper.h"
@@ -430,4 +431,26 @@ engine::Vec2 ChainGameLayer::shooterPosition() const {
 void ChainGameLayer::removeSpriteArray(BallArray* balls) {
     if (!balls || !m_ballBatch) return;
     for (Ball* ball : *balls) ball->removeFromNode(m_ballBatch, true);
+}
+
+void ChainGameLayer::showCantStartWarning(int backMenuOffsetY) {
+    engine::Sprite* warning = engine::Sprite::createWithSpriteFrameName("game_warn.png");
+    if (!warning) {
+        engine::log("[%s] the cannot-start warning cannot be shown", m_rules.layerName);
+        return;
+    }
+    warning->setPosition(static_cast<float>(Layout::LEVEL_LAYER_BG_X), static_cast<float>(Layout::LEVEL_LAYER_BG_Y));
+    addChild(warning, 20);
+    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName("game_back_normal.png");
+    engine::Sprite* selected = engine::Sprite::createWithSpriteFrameName("game_back_selected.png");
+    if (!normal || !selected) return;
+    auto* back = engine::MenuItemSprite::create(normal, selected, this, &ChainGameLayer::menuGoToMenuCallback);
+    engine::Menu* menu = engine::Menu::create(back);
+    menu->setPosition(static_cast<float>(Layout::HALF_WIDTH - 25), static_cast<float>(Layout::HALF_HEIGHT + backMenuOffsetY));
+    warning->addChild(menu, 21);
+}
+
+void ChainGameLayer::menuGoToMenuCallback(engine::Object*) {
+    GameModule::end();
+    engine::Context::current().director().end();
 }

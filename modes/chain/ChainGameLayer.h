@@ -93,6 +93,11 @@ public:
     void initBall();
     // What a mode does with a level it cannot play.
     virtual void initGameCantStartLayer() = 0;
+    // The cannot-start warning with its back button, which the modes that
+    // show one place at their own height under the warning.
+    void showCantStartWarning(int backMenuOffsetY);
+    // The warning's back button: shuts the services down and ends the app.
+    void menuGoToMenuCallback(engine::Object* sender);
     void addBall(const std::string& track, Ball* ball);
     // Not called by the game: the level parameters of the set-up again, a
     // ball of the level colours.

@@ -3,14 +3,9 @@
 #include "core/AchivementManager.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
-#include "core/GameModule.h"
 #include "core/Layout.h"
 #include "core/Record.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/Context.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalSceneBridge.h"
@@ -181,27 +176,7 @@ void GoalGameLayer::initFrameLayer(Level* level) {
     }
 }
 
-void GoalGameLayer::initGameCantStartLayer() {
-    engine::Sprite* warning = engine::Sprite::createWithSpriteFrameName("game_warn.png");
-    if (!warning) {
-        engine::log("[GoalGameLayer] the cannot-start warning cannot be shown");
-        return;
-    }
-    warning->setPosition(static_cast<float>(Layout::LEVEL_LAYER_BG_X), static_cast<float>(Layout::LEVEL_LAYER_BG_Y));
-    addChild(warning, 20);
-    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName("game_back_normal.png");
-    engine::Sprite* selected = engine::Sprite::createWithSpriteFrameName("game_back_selected.png");
-    if (!normal || !selected) return;
-    auto* back = engine::MenuItemSprite::create(normal, selected, this, &GoalGameLayer::menuGoToMenuCallback);
-    engine::Menu* menu = engine::Menu::create(back);
-    menu->setPosition(static_cast<float>(Layout::HALF_WIDTH - 25), static_cast<float>(Layout::HALF_HEIGHT - 465));
-    warning->addChild(menu, 21);
-}
-
-void GoalGameLayer::menuGoToMenuCallback(engine::Object*) {
-    GameModule::end();
-    engine::Context::current().director().end();
-}
+void GoalGameLayer::initGameCantStartLayer() { showCantStartWarning(-465); }
 
 // ---- the level's end ----------------------------------------------------------------------------
 

@@ -36,8 +36,6 @@ public:
     bool initWithLevel(Level* level);
     void initFrameLayer(Level* level);
     void initGameCantStartLayer() override;
-    // The warning's back button: shuts the services down and ends the app.
-    void menuGoToMenuCallback(engine::Object* sender);
     // Not called by the game: the record and unlock of the cannot-start
     // path for an id.
     void jumpToNextLevel(int id);

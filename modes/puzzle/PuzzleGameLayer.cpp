@@ -5,15 +5,10 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
-#include "core/GameModule.h"
 #include "core/Layout.h"
 #include "core/Record.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/Context.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/LabelBMFont.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ParticleBatchNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -142,27 +137,7 @@ void PuzzleGameLayer::initFrameLayer() {
     }
 }
 
-void PuzzleGameLayer::initGameCantStartLayer() {
-    engine::Sprite* warning = engine::Sprite::createWithSpriteFrameName("game_warn.png");
-    if (!warning) {
-        engine::log("[PuzzleGameLayer] the cannot-start warning cannot be shown");
-        return;
-    }
-    warning->setPosition(static_cast<float>(Layout::LEVEL_LAYER_BG_X), static_cast<float>(Layout::LEVEL_LAYER_BG_Y));
-    addChild(warning, 20);
-    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName("game_back_normal.png");
-    engine::Sprite* selected = engine::Sprite::createWithSpriteFrameName("game_back_selected.png");
-    if (!normal || !selected) return;
-    auto* back = engine::MenuItemSprite::create(normal, selected, this, &PuzzleGameLayer::menuGoToMenuCallback);
-    engine::Menu* menu = engine::Menu::create(back);
-    menu->setPosition(static_cast<float>(Layout::HALF_WIDTH - 25), static_cast<float>(Layout::HALF_HEIGHT - 466));
-    warning->addChild(menu, 21);
-}
-
-void PuzzleGameLayer::menuGoToMenuCallback(engine::Object*) {
-    GameModule::end();
-    engine::Context::current().director().end();
-}
+void PuzzleGameLayer::initGameCantStartLayer() { showCantStartWarning(-466); }
 
 void PuzzleGameLayer::jumpToNextLevel(int id) {
     AchivementManager::sharedAchivementManager()->save(GAME_MODE_PUZZLE, id, Record::make(0, 0));

@@ -30,8 +30,6 @@ public:
     void initWithLevel(Level* level);
     void initFrameLayer();
     void initGameCantStartLayer() override;
-    // The warning's back button: shuts the services down and ends the app.
-    void menuGoToMenuCallback(engine::Object* sender);
     // Not called by the game: the unlock of the cannot-start path for an id.
     void jumpToNextLevel(int id);
 
