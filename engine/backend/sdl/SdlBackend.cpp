@@ -524,7 +524,7 @@ bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     SDL_QueryTexture(tex, nullptr, nullptr, &texWidth, &texHeight);
     // SDL blends a translucent copy a pixel at a time; ours takes four. Its
     // opaque copies are plain memory copies already.
-    const bool copies = m_batchBlend == BlendFunc::ALPHA && !opaque;
+    const bool copies = m_batchBlend == BlendFunc::ALPHA && !opaque && m_surface->format->format == SDL_PIXELFORMAT_RGBA32;
     bool haveTexels = false;
     RasterTexture source{nullptr, 0, 0};
 
