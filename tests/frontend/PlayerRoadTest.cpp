@@ -61,9 +61,41 @@ protected:
         return nullptr;
     }
 
+    // From the splash to the main menu, and on through its item with tag.
+    void fromTheSplashThroughTheMenuItem(int tag) {
+        driver.runScene(SplashScene::scene());
+        driver.stepSeconds(1.5f);
+        MenuScene* menu = running<MenuScene>();
+        ASSERT_NE(menu, nullptr);
+        driver.tap(frontend_testing::worldPositionOf(menu->getMainMenu()->getChildByTag(tag)));
+        driver.stepSeconds(1.2f);
+    }
+    // The first card of the running selection screen Cards tapped: the grid
+    // it slides to, or null.
+    template <class Cards>
+    LevelScene* firstGridOf(engine::Vec2 card) {
+        if (!running<Cards>()) return nullptr;
+        driver.tap(card);
+        driver.stepSeconds(0.8f);
+        return running<LevelScene>();
+    }
+    // The grid after level 1 was cleared with stars: level 2 open, level 1
+    // showing its stars.
+    void expectFirstLevelCleared(LevelScene* levels, int stars) {
+        ASSERT_NE(cell(levels, 2), nullptr) << "level 2 is open";
+        ASSERT_NE(cell(levels, 1), nullptr);
+        ASSERT_EQ(cell(levels, 1)->getChildrenCount(), 1);
+        EXPECT_EQ(frontend_testing::frameNameOf(dynamic_cast<engine::Sprite*>(cell(levels, 1)->getChildren()[0])),
+                  "level_star_00" + std::to_string(stars) + ".png");
+    }
+
     engine::HeadlessDriver driver;
     std::string pack;
 };
+
+// The first cards of the world and the pack selection.
+const engine::Vec2 kWorldOne(320, 568);
+const engine::Vec2 kBeginnerPack(320, 498);
 
 TEST_F(PlayerRoadTest, FromTheSplashThroughAPlayedLevelBackToTheGrid) {
     ScriptedPlay::Options options;
@@ -72,16 +104,8 @@ TEST_F(PlayerRoadTest, FromTheSplashThroughAPlayedLevelBackToTheGrid) {
     std::srand(options.seed);
     engine::setWallClockOverride(options.clockStart);
 
-    driver.runScene(SplashScene::scene());
-    driver.stepSeconds(1.5f);
-    MenuScene* menu = running<MenuScene>();
-    ASSERT_NE(menu, nullptr);
-    driver.tap(frontend_testing::worldPositionOf(menu->getMainMenu()->getChildByTag(MenuScene::TAG_PUZZLE)));
-    driver.stepSeconds(1.2f);
-    ASSERT_NE(running<WorldSelectScene>(), nullptr);
-    driver.tap({320, 568});  // world 1
-    driver.stepSeconds(0.8f);
-    LevelScene* levels = running<LevelScene>();
+    fromTheSplashThroughTheMenuItem(MenuScene::TAG_PUZZLE);
+    LevelScene* levels = firstGridOf<WorldSelectScene>(kWorldOne);
     ASSERT_NE(levels, nullptr);
     ASSERT_NE(cell(levels, 1), nullptr);
     EXPECT_EQ(cell(levels, 2), nullptr) << "level 2 starts locked";
@@ -100,16 +124,9 @@ TEST_F(PlayerRoadTest, FromTheSplashThroughAPlayedLevelBackToTheGrid) {
 
     play->menuSelectLevelCallback(nullptr);  // the cleared dialog's grid button
     driver.stepSeconds(1.2f);
-    ASSERT_NE(running<WorldSelectScene>(), nullptr);
-    driver.tap({320, 568});
-    driver.stepSeconds(0.8f);
-    levels = running<LevelScene>();
+    levels = firstGridOf<WorldSelectScene>(kWorldOne);
     ASSERT_NE(levels, nullptr);
-    ASSERT_NE(cell(levels, 2), nullptr) << "level 2 is open";
-    ASSERT_NE(cell(levels, 1), nullptr);
-    ASSERT_EQ(cell(levels, 1)->getChildrenCount(), 1);
-    EXPECT_EQ(frontend_testing::frameNameOf(dynamic_cast<engine::Sprite*>(cell(levels, 1)->getChildren()[0])),
-              "level_star_00" + std::to_string(stars) + ".png");
+    expectFirstLevelCleared(levels, stars);
 }
 
 TEST_F(PlayerRoadTest, ChallengeFromTheMenuThroughThePackAndItsGridIntoAPlayedLevel) {
@@ -119,17 +136,9 @@ TEST_F(PlayerRoadTest, ChallengeFromTheMenuThroughThePackAndItsGridIntoAPlayedLe
     std::srand(options.seed);
     engine::setWallClockOverride(options.clockStart);
 
-    driver.runScene(SplashScene::scene());
-    driver.stepSeconds(1.5f);
-    MenuScene* menu = running<MenuScene>();
-    ASSERT_NE(menu, nullptr);
-    driver.tap(frontend_testing::worldPositionOf(menu->getMainMenu()->getChildByTag(MenuScene::TAG_CHALLENGE)));
-    driver.stepSeconds(1.2f);
-    ASSERT_NE(running<GoalPackSelectScene>(), nullptr);
-    driver.tap({320, 498});  // "Beginner"
-    driver.stepSeconds(0.8f);
-    LevelScene* levels = running<GoalLevelScene>();
-    ASSERT_NE(levels, nullptr);
+    fromTheSplashThroughTheMenuItem(MenuScene::TAG_CHALLENGE);
+    LevelScene* levels = firstGridOf<GoalPackSelectScene>(kBeginnerPack);
+    ASSERT_NE(dynamic_cast<GoalLevelScene*>(levels), nullptr);
     ASSERT_NE(cell(levels, 1), nullptr);
     EXPECT_EQ(cell(levels, 2), nullptr) << "level 2 starts locked";
     driver.tap(LevelScene::gridPosition(1));
@@ -156,16 +165,9 @@ TEST_F(PlayerRoadTest, ChallengeFromTheMenuThroughThePackAndItsGridIntoAPlayedLe
 
     play->menuSelectLevelCallback(nullptr);  // the cleared dialog's grid button
     driver.stepSeconds(1.2f);
-    ASSERT_NE(running<GoalPackSelectScene>(), nullptr);
-    driver.tap({320, 498});
-    driver.stepSeconds(0.8f);
-    levels = running<GoalLevelScene>();
-    ASSERT_NE(levels, nullptr);
-    ASSERT_NE(cell(levels, 2), nullptr) << "level 2 is open";
-    ASSERT_NE(cell(levels, 1), nullptr);
-    ASSERT_EQ(cell(levels, 1)->getChildrenCount(), 1);
-    EXPECT_EQ(frontend_testing::frameNameOf(dynamic_cast<engine::Sprite*>(cell(levels, 1)->getChildren()[0])),
-              "level_star_00" + std::to_string(stars) + ".png");
+    levels = firstGridOf<GoalPackSelectScene>(kBeginnerPack);
+    ASSERT_NE(dynamic_cast<GoalLevelScene*>(levels), nullptr);
+    expectFirstLevelCleared(levels, stars);
 }
 
 }  // namespace
