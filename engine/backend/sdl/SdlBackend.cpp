@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/backend/sdl/SdlMixerAudio.h"
+#include "engine/backend/sdl/SoftwareCopy.h"
 #include "engine/backend/sdl/SoftwareRaster.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Image.h"
@@ -148,7 +149,6 @@ void SdlBackend::resizeSurface(Size size) {
     if (m_mode != Mode::Software) return;
     for (auto& [h, t] : m_textures) SDL_DestroyTexture(t);
     m_textures.clear();
-    m_cpuTextures.clear();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.width)),
@@ -205,6 +205,8 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 out.push_back(ev);
                 break;
             case SDL_WINDOWEVENT:
+                // Exposed, resized, restored, ...: the window is drawn anew.
+                m_shownValid = false;
                 // Minimise and restore stand for the phone's background and
                 // foreground; a mere loss of focus is not one.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimized) {
@@ -257,10 +259,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 TextureHandle SdlBackend::createTexture(const Image& image) {
     if (!m_renderer || image.empty()) return 0;
-    // Off-screen, a texture is a render target, so the rasteriser for turned
-    // quads can read its pixels back the first time it needs them; no copy
-    // is kept for textures that are never drawn turned.
-    const int access = m_surface ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    // Off-screen, a texture is a streaming one: on SDL's software renderer
+    // its lock hands out its own pixels, so our rasteriser and copies read
+    // them in place and no second copy is kept.
+    const int access = m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, access, image.width(), image.height());
     if (!tex && access != SDL_TEXTUREACCESS_STATIC)
         tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -283,32 +285,30 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     return h;
 }
 
-const SdlBackend::CpuPixels* SdlBackend::cpuPixels(TextureHandle handle, SDL_Texture* tex) {
-    auto found = m_cpuTextures.find(handle);
-    if (found != m_cpuTextures.end()) return &found->second;
+bool SdlBackend::texturePixels(SDL_Texture* tex, RasterTexture& out) {
     int access = 0, w = 0, h = 0;
-    if (!m_surface || m_picture || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 ||
-        access != SDL_TEXTUREACCESS_TARGET)
-        return nullptr;
-    CpuPixels cpu;
-    cpu.width = w;
-    cpu.height = h;
-    cpu.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    SDL_RenderFlush(m_renderer);
-    const bool read = SDL_SetRenderTarget(m_renderer, tex) == 0 &&
-                      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, cpu.rgba.data(), w * 4) == 0;
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    if (!read) return nullptr;
-    return &m_cpuTextures.emplace(handle, std::move(cpu)).first->second;
+    if (!m_surface || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    // The software renderer's lock is the texture's surface itself, which
+    // stays put while the texture lives and is only read here.
+    SDL_UnlockTexture(tex);
+    if (!pixels || pitch != w * 4) return false;
+    out = RasterTexture{static_cast<const uint8_t*>(pixels), w, h};
+    return true;
 }
 
 void SdlBackend::destroyTexture(TextureHandle handle) {
     auto it = m_textures.find(handle);
     if (it == m_textures.end()) return;
+    // What was recorded of this frame is drawn while the texture lives.
+    stopRecording();
+    if (m_shown.uses(handle)) m_shownValid = false;
     if (m_batchTexture == handle) flush();
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
-    m_cpuTextures.erase(handle);
     m_opaqueTextures.erase(handle);
     m_stats.texturesAlive = m_textures.size();
 }
@@ -319,6 +319,8 @@ void SdlBackend::setTextureAliased(TextureHandle handle, bool aliased) {
 #if SDL_VERSION_ATLEAST(2, 0, 12)
     auto it = m_textures.find(handle);
     if (it == m_textures.end()) return;
+    stopRecording();  // recorded quads keep the old sampling
+    m_shownValid = false;
     if (m_batchTexture == handle) flush();  // queued quads keep the old sampling
     SDL_SetTextureScaleMode(it->second, aliased ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 #else
@@ -334,9 +336,41 @@ void SdlBackend::beginFrame(const Color4B& clear, const Transform2D& designToPix
     m_batch.clear();
     m_geometry.clear();
     if (!m_renderer) return;
+    // A window on the software renderer records the frame and draws it at
+    // its end, unless it is the frame already shown. Frames kept for reading
+    // back are drawn as they come.
+    m_recording = m_surfaceInWindow && !m_picture && !m_keepFrame && !m_keepGeometry;
+    if (m_recording) {
+        m_frame.start(clear);
+        return;
+    }
+    clearFrame(clear);
+}
+
+void SdlBackend::clearFrame(const Color4B& clear) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
+}
+
+void SdlBackend::drawRecord(const FrameRecord& record) {
+    clearFrame(record.clearColor());
+    for (const FrameRecord::Batch& b : record.batches()) {
+        const SDL_Vertex* v = record.vertices(b);
+        m_batch.assign(v, v + b.count);
+        m_batchTexture = b.texture;
+        m_batchBlend = b.blend;
+        flush();
+    }
+}
+
+void SdlBackend::stopRecording() {
+    if (!m_recording) return;
+    flush();
+    m_recording = false;
+    drawRecord(m_frame);
+    // The rest of this frame draws as it comes, so no record of it is whole.
+    m_shownValid = false;
 }
 
 void SdlBackend::drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) {
@@ -368,6 +402,11 @@ bool SdlBackend::batchIsOpaque() const {
 }
 
 void SdlBackend::flush() {
+    if (m_recording) {
+        m_frame.add(m_batchTexture, m_batchBlend, m_batch);
+        m_batch.clear();
+        return;
+    }
     if (m_batch.empty() || !m_renderer) {
         m_batch.clear();
         return;
@@ -486,65 +525,122 @@ bool rasterBlendFor(BlendFunc b, RasterBlend& out) {
     return true;
 }
 
+// An axis-aligned quad that SDL copies texel for pixel: untinted, corners on
+// whole pixels, unflipped, its texels (whole too) as many as its pixels.
+bool plainCopy(const SDL_Vertex* v, int texWidth, int texHeight, CopyRect& out) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Color& c = v[k].color;
+        if ((c.r & c.g & c.b & c.a) != 255) return false;
+        x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+    }
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+        std::fabs(x1) > 65536.f || std::fabs(y1) > 65536.f || std::fabs(x0) > 65536.f || std::fabs(y0) > 65536.f)
+        return false;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    for (int k = 0; k < 6; ++k) {
+        (v[k].position.x == x0 ? u0 : u1) = v[k].tex_coord.x * static_cast<float>(texWidth);
+        (v[k].position.y == y0 ? v0 : v1) = v[k].tex_coord.y * static_cast<float>(texHeight);
+    }
+    // The texel corners each vertex names must agree and be whole texels.
+    for (int k = 0; k < 6; ++k) {
+        const float u = v[k].tex_coord.x * static_cast<float>(texWidth);
+        const float t = v[k].tex_coord.y * static_cast<float>(texHeight);
+        if (u != (v[k].position.x == x0 ? u0 : u1) || t != (v[k].position.y == y0 ? v0 : v1)) return false;
+    }
+    if (u0 != std::floor(u0) || v0 != std::floor(v0) || u1 - u0 != x1 - x0 || v1 - v0 != y1 - y0) return false;
+    out = CopyRect{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(x0), static_cast<int>(y0),
+                   static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    return out.width > 0 && out.height > 0 && out.sx >= 0 && out.sy >= 0 && out.sx + out.width <= texWidth &&
+           out.sy + out.height <= texHeight;
+}
+
 }  // namespace
 
 bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     RasterBlend blend;
     if (!m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
-    const SDL_BlendMode mode = batchIsOpaque() ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
+    const bool opaque = batchIsOpaque();
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
     if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const CpuPixels* cpu = nullptr;
+    int texWidth = 0, texHeight = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texWidth, &texHeight);
+    // SDL blends a translucent copy a pixel at a time; ours takes four. Its
+    // opaque copies are plain memory copies already.
+    const bool copies = m_batchBlend == BlendFunc::ALPHA && !opaque && m_surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    bool haveTexels = false;
     RasterTexture source{nullptr, 0, 0};
 
-    // Axis-aligned quads stay with SDL's fast blits; runs of turned ones are
-    // drawn here, in order, after what SDL has queued so far. A run of
-    // axis-aligned quads lies contiguous in the batch, so SDL gets it in place.
-    size_t i = 0;
+    // What draws a batch's quad: SDL's blits for axis-aligned ones, ours for
+    // plain translucent copies and for turned quads (and lone triangles).
+    enum class Way { Sdl, Copy, Raster };
+    CopyRect rect;
     const size_t n = m_batch.size();
+    auto wayAt = [&](size_t i) {
+        if (i + 6 > n || !isAxisAlignedQuad(&m_batch[i])) return Way::Raster;
+        if (copies && plainCopy(&m_batch[i], texWidth, texHeight, rect)) return Way::Copy;
+        return Way::Sdl;
+    };
+    // SDL's quads are drawn in runs, in order with ours: a run lies
+    // contiguous in the batch, so SDL gets it in place.
+    size_t i = 0;
     size_t runStart = 0;
     auto drawRun = [&](size_t end) {
         if (end > runStart)
             SDL_RenderGeometry(m_renderer, tex, m_batch.data() + runStart, static_cast<int>(end - runStart), nullptr, 0);
     };
     while (i < n) {
-        const bool quad = i + 6 <= n;
-        if (quad && isAxisAlignedQuad(&m_batch[i])) {
+        Way way = wayAt(i);
+        if (way == Way::Sdl) {
             i += 6;
             continue;
         }
         drawRun(i);
         runStart = i;
-        if (!cpu) {
-            // The first turned quad of this texture: its pixels, read back once.
-            cpu = cpuPixels(m_batchTexture, tex);
-            if (!cpu) {
+        if (!haveTexels) {
+            haveTexels = texturePixels(tex, source);
+            if (!haveTexels) {
                 drawRun(n);  // SDL draws the rest as it can
                 return true;
             }
-            source = RasterTexture{cpu->rgba.data(), cpu->width, cpu->height};
         }
         SDL_RenderFlush(m_renderer);
         SDL_LockSurface(m_surface);
         const RasterTarget target{static_cast<uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h,
                                   m_surface->pitch};
-        while (i + 3 <= n && !(i + 6 <= n && isAxisAlignedQuad(&m_batch[i]))) {
+        for (; i < n && way != Way::Sdl; way = i < n ? wayAt(i) : Way::Sdl) {
+            if (way == Way::Copy) {
+                blendCopy(target, source, rect);
+                i += 6;
+                continue;
+            }
             const size_t step = i + 6 <= n ? 6 : 3;
             for (size_t k = 0; k < step; k += 3) rasterTriangle(target, source, &m_batch[i + k], blend);
             i += step;
         }
         SDL_UnlockSurface(m_surface);
         runStart = i;
-        if (i + 3 > n) break;
     }
-    drawRun(std::min(i, n));
+    drawRun(n);
     return true;
 }
 
 void SdlBackend::endFrame() {
     flush();
     ++m_stats.frames;
-    m_stats.drawCalls = m_frameDrawCalls;
     m_stats.triangles = m_frameTriangles;
+    if (m_recording) {
+        m_recording = false;
+        // The window still shows this very frame: nothing to draw or show.
+        if (m_shownValid && m_frame == m_shown) return;
+        drawRecord(m_frame);
+        m_frame.swap(m_shown);
+        m_shownValid = true;
+    } else {
+        m_shownValid = false;
+    }
+    m_stats.drawCalls = m_frameDrawCalls;
     if (!m_renderer) return;
     if (m_mode == Mode::Window) {
         if (m_keepFrame) {
@@ -613,6 +709,7 @@ void SdlBackend::windowBox(SDL_Rect& box) const {
 
 bool SdlBackend::beginPicture(int width, int height, const Transform2D& designToPixels) {
     if (!m_renderer || m_picture || width <= 0 || height <= 0 || !SDL_RenderTargetSupported(m_renderer)) return false;
+    stopRecording();
     flush();
     m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!m_picture) return false;
