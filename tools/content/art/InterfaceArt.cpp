@@ -349,35 +349,42 @@ CanvasPtr limitBox(bool time) {
 }
 
 // A goal badge: n linked balls, or the combo sign.
+// The HUD writes each goal's counter just below the badge's centre, and the
+// last badge sits under the pause button: the plate is a low strip in the
+// upper half of the picture, so the counter reads on open ground beneath it
+// and the top stays clear of the button.
 CanvasPtr goalBadge(int links) {
     CanvasPtr c = blank(60, 60);
     cairo_t* cr = c->cr();
-    roundedRect(cr, 2, 2, 56, 56, 14);
-    fillVertical(cr, 2, 58, links > 0 ? ui::kBlueTop : ui::kCoralTop, links > 0 ? ui::kBlueBottom : ui::kCoralBottom);
-    roundedRect(cr, 2, 2, 56, 56, 14);
+    const double left = 5, top = 8, width = 50, height = 28;
+    roundedRect(cr, left, top, width, height, 9);
+    fillVertical(cr, top, top + height, links > 0 ? ui::kBlueTop : ui::kCoralTop,
+                 links > 0 ? ui::kBlueBottom : ui::kCoralBottom);
+    roundedRect(cr, left, top, width, height, 9);
     setColor(cr, ui::kInk);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
+    const double mid = top + height / 2;
     if (links > 0) {
-        // Two chain links and the length.
-        cairo_set_line_width(cr, 4);
+        // Two chain links, then the length.
+        cairo_set_line_width(cr, 3);
         for (int i = 0; i < 2; ++i) {
             cairo_save(cr);
-            cairo_translate(cr, 20 + i * 12, 22);
+            cairo_translate(cr, 17 + i * 9, mid);
             cairo_rotate(cr, -0.5);
             cairo_scale(cr, 1.0, 0.6);
-            cairo_arc(cr, 0, 0, 9, 0, 2 * kPi);
+            cairo_arc(cr, 0, 0, 7, 0, 2 * kPi);
             cairo_restore(cr);
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_stroke(cr);
         }
         char text[16];
         std::snprintf(text, sizeof text, "%d", links);
-        Lettering::drawCentred(cr, text, 30, 43, labelStyle(24));
+        Lettering::drawCentred(cr, text, 43, mid, labelStyle(20));
     } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
-        BallArt::skillIcon(cr, Skill::Laser, 30, 23, 10);
-        Lettering::drawCentred(cr, "x3", 30, 44, labelStyle(20));
+        BallArt::skillIcon(cr, Skill::Laser, 19, mid, 8);
+        Lettering::drawCentred(cr, "x3", 39, mid, labelStyle(18));
     }
     return c;
 }
@@ -661,8 +668,10 @@ CanvasPtr helpPage(int page) {
             } else {
                 CanvasPtr badge = goalBadge(row.kind > 0 ? row.kind : 0);
                 cairo_save(cr);
-                cairo_translate(cr, 58, y - 12);
-                cairo_scale(cr, 64.0 / 60.0, 64.0 / 60.0);
+                // Larger than in play, its plate centred where the ball row's ball is.
+                const double scale = 1.6;
+                cairo_translate(cr, 90 - 30 * scale, y + 20 - 22 * scale);
+                cairo_scale(cr, scale, scale);
                 cairo_set_source_surface(cr, badge->surface(), 0, 0);
                 cairo_paint(cr);
                 cairo_restore(cr);
