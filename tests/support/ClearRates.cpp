@@ -55,10 +55,16 @@ std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, 
             // its own top pace every shot that only joins a ball feeds the chain
             // faster than its runs clear it.
             if (player == Player::Perfect) options.framesPerShot = kPerfectFramesPerShot;
-            // In Challenge it takes 0.8 s: the feed between its shots brings
-            // the pairs that make runs, and a shot limit counts every shot
-            // that only joins a ball.
-            if (player == Player::Perfect && challenge) options.framesPerShot = kPerfectChallengeFramesPerShot;
+            // Challenge's perfect player is the plain one (the Challenge
+            // limits are measured against it) at 0.8 s a shot: the feed
+            // between its shots brings the pairs that make runs, and a shot
+            // limit counts every shot that only joins a ball.
+            if (player == Player::Perfect && challenge) {
+                options = ScriptedPlay::Options();
+                options.seed = seed;
+                options.maxSeconds = kMaxSeconds;
+                options.framesPerShot = kPerfectChallengeFramesPerShot;
+            }
             ScriptedPlay play(driver, options, playMode);
             if (!play.start()) continue;
             ++level.plays;
