@@ -2,7 +2,8 @@
 // How often the scripted players clear Puzzle levels of the generated pack:
 // each level played once per seed, on one headless driver, a new play scene
 // per play. The human-like player is ScriptedPlay::humanLike(); the perfect
-// one aims without fault and swaps, a shot every 0.4 s. Shared by the
+// one aims without fault, swaps, is patient (ScriptedPlay::Options::patient)
+// and shoots every 0.4 s. Shared by the
 // clear-rate test and the clear-rate table tool.
 #include <string>
 #include <vector>

@@ -9,7 +9,8 @@
 //
 // --sample N plays N levels per world, spread evenly (always its first ones
 // in world 1); without it every level is played. --levels adds a line per
-// level. Exit status 1 when --check finds an aim missed.
+// level. --seeds 0 plays only the perfect player. Exit status 1 when --check
+// finds an aim missed.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +57,8 @@ bool parse(int argc, char** argv, Args& a) {
         } else if (s == "--sample") {
             if (!next(a.sample)) return false;
         } else if (s == "--seeds") {
-            if (!next(a.seeds)) return false;
+            // 0: the perfect player only.
+            if (!next(a.seeds) && a.seeds != 0) return false;
         } else if (s == "--perfect-seeds") {
             if (!next(a.perfectSeeds)) return false;
         } else if (s == "--levels") {
@@ -128,8 +130,8 @@ int main(int argc, char** argv) {
             cleared += h.cleared;
             perfectPlays += p.plays;
             perfectCleared += p.cleared;
-            if (!lowest || h.rate() < lowest->rate()) lowest = &h;
-            const bool humanMiss = h.rate() < humanAim(h.id);
+            if (h.plays > 0 && (!lowest || h.rate() < lowest->rate())) lowest = &h;
+            const bool humanMiss = h.plays > 0 && h.rate() < humanAim(h.id);
             const bool perfectMiss = p.cleared < p.plays;
             if (args.levels || (args.check && (humanMiss || perfectMiss))) {
                 std::printf("  level %3d: human %3.0f %% (%d of %d, %d unfinished, %.0f shots in %.0f s), "
