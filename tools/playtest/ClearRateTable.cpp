@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
                     perfectPlays ? 100.0 * perfectCleared / perfectPlays : 0.0);
         std::fflush(stdout);
     }
-    if (args.check && (args.level == 0 || args.level == 1)) {
+    if (args.check && args.firstWorld == 1 && (args.level == 0 || args.level == 1)) {
         const float exit = ClearRates::secondsToExit(1);
         std::printf("level 1 without a shot: the chain reaches the exit after %.1f s\n", exit);
         if (exit >= 0.f && exit < 75.f) missed = true;
