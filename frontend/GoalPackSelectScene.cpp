@@ -7,7 +7,6 @@
 #include "core/GameConfig.h"
 #include "core/GameUtils.h"
 #include "core/Layout.h"
-#include "core/LayoutUtils.h"
 #include "core/MusicTypes.h"
 #include "core/Season.h"
 #include "engine/actions/Actions.h"
@@ -103,13 +102,8 @@ bool GoalPackSelectScene::init() {
             name->setScale(1.2f);
             name->setPosition(picture->getPositionX(), picture->getPositionY() - 36.f);
             if (pack > maxPack) {
-                ScreenParts::addSprite(m_pageLayer, "season_lock.png", picture->getPositionX(),
-                                       picture->getPositionY(), 1);
-                if (engine::Sprite* hint = ScreenParts::sprite(ScreenParts::format("goal_collect_en_%02d.png", i))) {
-                    LayoutUtils::outCentreTop(picture, hint, 15, 0);
-                    m_pageLayer->addChild(hint, 2, 1000 + pack);
-                    m_lastLockHint = hint;
-                }
+                m_lastLockHint =
+                    addLockedCard(picture, ScreenParts::format("goal_collect_en_%02d.png", i), 1000 + pack);
             }
         }
         addPageDot(i);

@@ -4,6 +4,7 @@
 
 #include "core/Layout.h"
 #include "core/GameUtils.h"
+#include "core/LayoutUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Touch.h"
@@ -102,6 +103,24 @@ void PagedScreen::showWord(engine::Node* node) {
     engine::ScaleBy* pulse = engine::ScaleBy::create(0.2f, 0.8f);
     node->runAction(engine::Sequence::create(pulse, pulse->reverse()));
     node->runAction(engine::MoveTo::create(2.f, {node->getPositionX(), node->getPositionY() + 70.f}));
+}
+
+namespace {
+// How far below its card's top a lock hint's top stands: under the lock,
+// over the card's lower band, clear of the rim.
+const int kLockHintDepth = 364;
+}  // namespace
+
+engine::Sprite* PagedScreen::addLockedCard(engine::Sprite* picture, const std::string& hintFrame, int tag) {
+    if (engine::Sprite* lock = ScreenParts::sprite("season_lock.png")) {
+        LayoutUtils::inCentreTop(picture, lock, 0, 0);
+        m_pageLayer->addChild(lock, 1);
+    }
+    engine::Sprite* hint = ScreenParts::sprite(hintFrame);
+    if (!hint) return nullptr;
+    LayoutUtils::inCentreTop(picture, hint, kLockHintDepth, 0);
+    m_pageLayer->addChild(hint, 2, tag);
+    return hint;
 }
 
 void PagedScreen::pulseLockHint(const char* screen) {

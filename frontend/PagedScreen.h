@@ -5,6 +5,7 @@
 // last), a touch that moves at most Layout::WORLD_CLICK_MOVE_LENGTH is a tap
 // tried on the tap list, anything between only snaps back. The page dots in
 // the back layer show the current page with a white marker.
+#include <string>
 #include <vector>
 
 #include "frontend/SlidingScreen.h"
@@ -62,6 +63,10 @@ protected:
     void enablePaging();
     // Page layer and marker to the current page in 0.2 s.
     void snapToCurrentPage();
+    // A locked card: the lock's shade over the card, their tops level, and
+    // the hint hintFrame (tag, z 2) inside the card under the lock. The hint
+    // lies in the page layer beside its card, so the two slide as one.
+    engine::Sprite* addLockedCard(engine::Sprite* picture, const std::string& hintFrame, int tag);
     // A tap on a locked card pulses the lock hint of the page shown (tag
     // 1001 + page), one pulse at a time; screen names the log line of a page
     // without a hint.

@@ -111,13 +111,7 @@ bool WorldSelectScene::init() {
                                            static_cast<float>(Layout::WORLD_STAR_GAP),
                                        2);
             } else {
-                ScreenParts::addSprite(m_pageLayer, "season_lock.png", picture->getPositionX(),
-                                       picture->getPositionY(), 1);
-                if (engine::Sprite* hint = ScreenParts::sprite(ScreenParts::format("collect_en_%02d.png", i))) {
-                    LayoutUtils::outCentreTop(picture, hint, 13, 0);
-                    m_pageLayer->addChild(hint, 2, 1000 + world);
-                    m_lastLockHint = hint;
-                }
+                m_lastLockHint = addLockedCard(picture, ScreenParts::format("collect_en_%02d.png", i), 1000 + world);
             }
         }
         addPageDot(i);

@@ -35,6 +35,9 @@ pick property_list "$assets"/images/*.plist "$assets"/effects/*.plist "$assets"/
 pick sprite_sheet "$assets"/images/*.plist
 pick bitmap_font "$assets"/fonts/*.fnt
 pick particles "$assets"/effects/*.plist
+# The tower-defence kit's value lists are not in the pack: its test files.
+mkdir -p "$out/tdef_values"
+cp "$here"/../tests/fixtures/towerdefence/*.json "$out/tdef_values"/
 for target in tile_map settings_store level_records arcade_table; do mkdir -p "$out/$target"; done
 
 # Hand-made seeds for readers the pack has no files for, and every input

@@ -87,6 +87,49 @@ bool readInt(const RawValue& v, int32_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Every JSON number of the text, in order, cut out and replaced by a "0"
+// padded with spaces to its length, so the parser's own number limits (an
+// exponent above 308, hundreds of digits) never make the whole file
+// unreadable and byte offsets stay those of the file. Strings are skipped
+// as the parser reads them; text that is no number is left for the parser
+// to refuse.
+std::string cutNumbers(const std::string& text, std::vector<std::string>& numbers) {
+    std::string out = text;
+    const size_t n = text.size();
+    auto digit = [&](size_t i) { return i < n && text[i] >= '0' && text[i] <= '9'; };
+    auto digits = [&](size_t i) {
+        while (digit(i)) ++i;
+        return i;
+    };
+    size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < n && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+            continue;
+        }
+        const bool minus = c == '-';
+        if (!digit(minus ? i + 1 : i)) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        i += minus ? 1 : 0;
+        i = text[i] == '0' ? i + 1 : digits(i);
+        if (i < n && text[i] == '.' && digit(i + 1)) i = digits(i + 1);
+        if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+            const size_t sign = i + 1 < n && (text[i + 1] == '+' || text[i + 1] == '-') ? i + 2 : i + 1;
+            if (digit(sign)) i = digits(sign);
+        }
+        numbers.emplace_back(text, start, i - start);
+        out.replace(start, i - start, i - start, ' ');
+        out[start] = '0';
+    }
+    return out;
+}
+
 // Reads the file's one object of entries as events, so nothing recurses and
 // no document is built: {"key": {"t": kind, "v": scalar}, ...}. A key whose
 // entry has another shape is counted as bad; a later key of the same name
@@ -94,7 +137,9 @@ bool readInt(const RawValue& v, int32_t& out) {
 class EntryReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, EntryReader> {
 public:
     using Store = std::function<bool(const std::string& key, const std::string& kind, const RawValue& v)>;
-    explicit EntryReader(Store store) : m_store(std::move(store)) {}
+    // numbers: the texts cutNumbers() took out, in the order they come.
+    EntryReader(Store store, const std::vector<std::string>& numbers)
+        : m_store(std::move(store)), m_numbers(numbers) {}
 
     bool topIsNoObject = false;
     size_t bad = 0;
@@ -105,9 +150,10 @@ public:
         v.flag = b;
         return scalar(v);
     }
-    bool RawNumber(const char* str, rapidjson::SizeType len, bool) {
+    bool RawNumber(const char*, rapidjson::SizeType, bool) {
+        if (m_nextNumber >= m_numbers.size()) return scalar(RawValue(RawValue::Other));
         RawValue v{RawValue::Number};
-        v.text.assign(str, len);
+        v.text = m_numbers[m_nextNumber++];
         return scalar(v);
     }
     bool String(const char* str, rapidjson::SizeType len, bool) {
@@ -190,6 +236,8 @@ private:
     }
 
     Store m_store;
+    const std::vector<std::string>& m_numbers;
+    size_t m_nextNumber = 0;
     int m_depth = 0;  // 1: in the top object, 2: in an entry
     int m_skip = 0;   // open brackets of a value being skipped
     std::string m_key;
@@ -302,6 +350,8 @@ bool SettingsStore::load() {
     }
     const std::string text = bytes.str();
 
+    std::vector<std::string> numbers;
+    const std::string parsed = cutNumbers(text, numbers);
     EntryReader handler([this](const std::string& key, const std::string& kind, const RawValue& v) {
         double real = 0.0;
         int32_t integer = 0;
@@ -319,10 +369,10 @@ bool SettingsStore::load() {
             return false;
         }
         return true;
-    });
+    }, numbers);
     // Iterative: a file of deep brackets cannot overflow the stack. Numbers
-    // come as their text and are converted by numberText().
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    // come as their file's text and are converted by numberText().
+    rapidjson::MemoryStream stream(parsed.data(), parsed.size());
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
         reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, handler);

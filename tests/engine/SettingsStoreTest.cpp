@@ -322,8 +322,18 @@ TEST_F(SettingsStoreTest, NumbersOutOfTheirKindsRangeGiveTheDefault) {
         bool readable;
         double value;  // read as a double (or float, or int)
     };
+    // Numbers the JSON parser itself refuses to convert: as long as digits
+    // go, and past its exponent limit.
+    const std::string fourHundredDigits = "1" + std::string(400, '0');
+    const std::string largestAsDigits = "17976931348623157" + std::string(292, '0');
     const Case cases[] = {
         {"double", "0e-97", true, 0.0},
+        {"double", "0e400", true, 0.0},
+        {"double", largestAsDigits.c_str(), true, DBL_MAX},
+        {"double", "1e400", false, 7.0},
+        {"double", "-1E+309", false, 7.0},
+        {"double", fourHundredDigits.c_str(), false, 7.0},
+        {"int", fourHundredDigits.c_str(), false, 7.0},
         {"double", "-0.0e+300", true, -0.0},
         {"double", "4.9406564584124654e-324", true, DBL_TRUE_MIN},
         {"double", "1.7976931348623157e308", true, DBL_MAX},
@@ -339,7 +349,7 @@ TEST_F(SettingsStoreTest, NumbersOutOfTheirKindsRangeGiveTheDefault) {
         {"int", "-0", true, 0.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + c.number);
+        SCOPED_TRACE(std::string(c.kind) + " " + std::string(c.number).substr(0, 40));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         writeFile(m_file, std::string(R"({"keep":{"t":"string","v":"x"},"n":{"t":")") + c.kind + R"(","v":)" +

@@ -62,7 +62,10 @@ TEST_F(GoalPackSelectSceneTest, PicturesStandLowerAndNamesSitOnThem) {
     EXPECT_EQ(packs->getTapList()[1]->getPosition(), engine::Vec2(1020, 498));
     engine::Node* hint = packs->getPageLayer()->getChildByTag(1002);
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->getPosition(), engine::Vec2(1020, 498 + 300 + 15 + 30));
+    // Inside its card, 364 under the top; the lock's shade level with the top.
+    EXPECT_EQ(hint->getPosition(), engine::Vec2(1020, 498 + 300 - 364 - 30));
+    const engine::Rect card = packs->getTapList()[1]->getBoundingBox(), box = hint->getBoundingBox();
+    EXPECT_TRUE(card.containsPoint(box.origin) && card.containsPoint({box.maxX(), box.maxY()}));
     for (engine::Node* child : packs->getPageLayer()->getChildren()) {
         if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == "Medium") {
             EXPECT_EQ(label->getPosition(), engine::Vec2(1020, 462));

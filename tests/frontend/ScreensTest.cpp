@@ -140,7 +140,14 @@ TEST_F(ScreensTest, MenuWorldPageAndLevelGrid) {
     drag({500, 300}, {300, 300});
     EXPECT_EQ(running<WorldSelectScene>()->getCurrentPage(), 1);
     expectMatches("world_select_page_2_locked");
-    drag({300, 300}, {500, 300});
+    // Halfway back to world 1: the locked card's hint slides with its card.
+    driver.touchBegan({200, 300});
+    driver.step(1);
+    driver.touchMoved({550, 300});
+    driver.step(1);
+    expectMatches("world_select_mid_slide");
+    driver.touchEnded({550, 300});
+    driver.stepSeconds(0.5f);
 
     driver.tap({320, 568});  // world 1's picture
     driver.stepSeconds(1.0f);
@@ -176,6 +183,16 @@ TEST_F(ScreensTest, ChallengePackSelection) {
     tapMenuItem(openMenu(), MenuScene::TAG_CHALLENGE);
     ASSERT_NE(running<GoalPackSelectScene>(), nullptr);
     expectMatches("challenge_pack_select");
+    // Pack 2 wants 50 stars: its lock and its hint, halfway in.
+    driver.touchBegan({550, 300});
+    driver.step(1);
+    driver.touchMoved({200, 300});
+    driver.step(1);
+    expectMatches("challenge_pack_mid_slide");
+    driver.touchEnded({200, 300});
+    driver.stepSeconds(0.5f);
+    EXPECT_EQ(running<GoalPackSelectScene>()->getCurrentPage(), 1);
+    expectMatches("challenge_pack_2_locked");
 }
 
 TEST_F(ScreensTest, Statistics) {

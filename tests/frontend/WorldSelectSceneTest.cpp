@@ -82,10 +82,13 @@ TEST_F(WorldSelectSceneTest, HeadlineAndOpenWorldsShowTheirStars) {
     EXPECT_EQ(picture->getPosition(), engine::Vec2(320, 568));
     EXPECT_EQ(worlds->getTapList()[5]->getPosition(), engine::Vec2(320 + 700 * 5, 568));
     EXPECT_EQ(countFrames(worlds->getPageLayer(), "world_coming.png"), 1);
-    // The hint of world 3 just above its picture (600 high), 13 apart.
+    // The hint of world 3 inside its picture (600 high), 364 under its top,
+    // so it slides with the card and never hangs outside it.
     engine::Node* hint = worlds->getPageLayer()->getChildByTag(1003);
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->getPosition(), engine::Vec2(320 + 1400, 568 + 300 + 13 + 30));
+    EXPECT_EQ(hint->getPosition(), engine::Vec2(320 + 1400, 568 + 300 - 364 - 30));
+    const engine::Rect card = worlds->getTapList()[2]->getBoundingBox(), box = hint->getBoundingBox();
+    EXPECT_TRUE(card.containsPoint(box.origin) && card.containsPoint({box.maxX(), box.maxY()}));
     // Seven dots centred, the marker on the first.
     EXPECT_EQ(worlds->getDotLayer()->getPosition(), engine::Vec2(200, 0));
     EXPECT_EQ(worlds->getDotLayer()->getChildrenCount(), 8);

@@ -64,6 +64,9 @@ TEST_F(HostileInputTest, SettingsFileStartsTheStoreWithWhatCanBeRead) {
         {"deep-brackets.json", false, 7.0},              // an entry nested 100,000 deep: no stack overflow
         {"zero-with-exponent.json", true, 0.0},          // zero, whatever its exponent
         {"below-the-smallest-double.json", false, 7.0},  // no double: the key's default
+        {"exponent-above-308.json", false, 7.0},         // one the JSON parser refuses: the same
+        {"four-hundred-digits.json", false, 7.0},
+        {"zero-with-large-exponent.json", true, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

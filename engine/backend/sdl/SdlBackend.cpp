@@ -415,6 +415,9 @@ bool SdlBackend::fillPlainRects() {
             if (d.r != c.r || d.g != c.g || d.b != c.b || d.a != c.a) return false;
         }
     }
+    std::vector<SDL_FRect>& rects = m_fillRects;
+    rects.clear();
+    bool whole = true;
     for (size_t i = 0; i < n; i += 6) {
         float x0 = m_batch[i].position.x, x1 = x0, y0 = m_batch[i].position.y, y1 = y0;
         for (size_t k = i + 1; k < i + 6; ++k) {
@@ -423,10 +426,34 @@ bool SdlBackend::fillPlainRects() {
             y0 = std::min(y0, m_batch[k].position.y);
             y1 = std::max(y1, m_batch[k].position.y);
         }
-        const SDL_Color& c = m_batch[i].color;
+        whole = whole && x0 == std::floor(x0) && y0 == std::floor(y0) && x1 == std::floor(x1) &&
+                y1 == std::floor(y1) && x1 > x0 && y1 > y0 && std::fabs(x0) < 1e6f && std::fabs(y0) < 1e6f &&
+                std::fabs(x1) < 1e6f && std::fabs(y1) < 1e6f;
+        rects.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+    }
+    // Rectangles on whole pixels blend straight into the frame's surface,
+    // with the pixels SDL's blended fill gives; others go through SDL.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (whole && !m_picture && m_surface->format->format == SDL_PIXELFORMAT_RGBA32 &&
+        SDL_GetRenderDrawBlendMode(m_renderer, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
+        SDL_RenderFlush(m_renderer);
+        SDL_LockSurface(m_surface);
+        const RasterTarget target{static_cast<uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h,
+                                  m_surface->pitch};
+        for (size_t r = 0; r < rects.size(); ++r) {
+            const SDL_Color& c = m_batch[r * 6].color;
+            const uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+            const SDL_FRect& f = rects[r];
+            blendFillRect(target, static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.x + f.w),
+                          static_cast<int>(f.y + f.h), rgba);
+        }
+        SDL_UnlockSurface(m_surface);
+        return true;
+    }
+    for (size_t r = 0; r < rects.size(); ++r) {
+        const SDL_Color& c = m_batch[r * 6].color;
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRectF(m_renderer, &rect);
+        SDL_RenderFillRectF(m_renderer, &rects[r]);
     }
     return true;
 }

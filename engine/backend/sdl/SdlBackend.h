@@ -16,6 +16,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -96,6 +97,7 @@ private:
     std::set<TextureHandle> m_opaqueTextures;
     bool batchIsOpaque() const;
     bool fillPlainRects();
+    std::vector<SDL_FRect> m_fillRects;  // kept so a frame's fills allocate nothing
     TextureHandle m_nextHandle = 1;
 
     Transform2D m_toPixels;

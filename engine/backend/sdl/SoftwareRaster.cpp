@@ -392,4 +392,32 @@ void rasterTriangle(const RasterTarget& t, const RasterTexture& tex, const SDL_V
     scanFnFor(blend, tint)(st);
 }
 
+void blendFillRect(const RasterTarget& target, int x0, int y0, int x1, int y1, const uint8_t rgba[4]) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, target.width);
+    y1 = std::min(y1, target.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    // dst' = src * a / 255 + dst * (255 - a) / 255 per channel, alpha
+    // included (src alpha is a itself), each quotient truncated. For
+    // v <= 255 * 255, v / 255 == (v + 1 + (v >> 8)) >> 8 in 16 bits, which
+    // lets the compiler work on many bytes at once.
+    const unsigned a = rgba[3];
+    const uint16_t inverse = static_cast<uint16_t>(255 - a);
+    uint16_t pattern[16];
+    for (int k = 0; k < 16; ++k) pattern[k] = static_cast<uint16_t>((k & 3) == 3 ? a : rgba[k & 3] * a / 255);
+    auto blend = [inverse](uint8_t d, uint16_t src) {
+        const uint16_t v = static_cast<uint16_t>(d * inverse);
+        return static_cast<uint8_t>(src + (static_cast<uint16_t>(v + 1 + (v >> 8)) >> 8));
+    };
+    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* p = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.pitch) + static_cast<size_t>(x0) * 4;
+        size_t i = 0;
+        for (; i + 16 <= bytes; i += 16)
+            for (int k = 0; k < 16; ++k) p[i + k] = blend(p[i + k], pattern[k]);
+        for (; i < bytes; ++i) p[i] = blend(p[i], pattern[i & 3]);
+    }
+}
+
 }  // namespace engine

@@ -24,4 +24,11 @@ struct RasterTexture {
 
 void rasterTriangle(const RasterTarget& target, const RasterTexture& texture, const SDL_Vertex* v, RasterBlend blend);
 
+// One colour (straight alpha) blended over the pixels x0 <= x < x1,
+// y0 <= y < y1, clipped to the target: the same pixels as SDL's blended
+// fill of an RGBA surface, whose general path for that format goes pixel by
+// pixel through format look-ups and is many times slower (a dimming mask is
+// the whole screen).
+void blendFillRect(const RasterTarget& target, int x0, int y0, int x1, int y1, const uint8_t rgba[4]);
+
 }  // namespace engine

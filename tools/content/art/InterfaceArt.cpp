@@ -605,19 +605,25 @@ CanvasPtr seasonLock() {
     return c;
 }
 
+// The stars a locked card wants, on a plate that fits inside the card's rim
+// (the screens lay it over the card, under the lock).
 CanvasPtr collectHint(int stars) {
-    CanvasPtr c = blank(440, 60);
+    constexpr int W = 360, H = 52;
+    CanvasPtr c = blank(W, H);
     cairo_t* cr = c->cr();
-    roundedRect(cr, 2, 2, 436, 56, 28);
-    cairo_set_source_rgba(cr, 0.03, 0.08, 0.14, 0.7);
-    cairo_fill(cr);
+    roundedRect(cr, 2, 2, W - 4, H - 4, (H - 4) / 2.0);
+    cairo_set_source_rgba(cr, 0.03, 0.08, 0.14, 0.82);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1.0, 0.86, 0.45, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     char text[64];
     std::snprintf(text, sizeof text, "Collect %d", stars);
-    TextStyle s = labelStyle(30);
+    TextStyle s = labelStyle(28);
     const double w = Lettering::width(cr, text, s);
-    const double total = w + 44;
-    Lettering::drawAt(cr, text, 220 - total / 2, 41, s);
-    PlayArt::star(cr, 220 - total / 2 + w + 28, 30, 17, true);
+    const double total = w + 40;
+    Lettering::drawAt(cr, text, W / 2.0 - total / 2, 36, s);
+    PlayArt::star(cr, W / 2.0 - total / 2 + w + 25, 26, 15, true);
     return c;
 }
 

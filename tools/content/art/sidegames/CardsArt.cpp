@@ -369,7 +369,11 @@ bool writePictures(Output& out, const std::string& f) {
         jpg("bg_table.jpg", std::move(table));
     }
     {
-        CanvasPtr flag = canvas(320, 110);
+        // The table centres this picture where the human seat's played cards
+        // lie (half-size cards, 160 high, 12 below its centre): the title
+        // takes the top band of a tall, otherwise clear picture, so it shows
+        // between those cards and the landlord cards' tray above.
+        CanvasPtr flag = canvas(320, 392);
         roundedRect(flag->cr(), 6, 6, 308, 98, 40);
         setColor(flag->cr(), Color::hex(0x0E3320), 0.45);
         cairo_fill(flag->cr());
