@@ -1,12 +1,10 @@
 #pragma once
 // A tile map whose layers sample their tiles nearest-neighbour, so pixel
 // art stays crisp when scaled. Nothing in the game makes one.
-#include "engine/scene/TileMap.h"
+#include "modes/chain/CrispTileMap.h"
 
-class ArcadeMap : public engine::TileMap {
+class ArcadeMap : public CrispTileMap {
 public:
     // Null when the map file cannot be loaded.
-    static ArcadeMap* gameMapWithTMXFile(const char* file);
-    void extraInit();
-    void enableAnitiAliasForEachLayer();
+    static ArcadeMap* gameMapWithTMXFile(const char* file) { return loadCrisp<ArcadeMap>(file); }
 };

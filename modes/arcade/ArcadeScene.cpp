@@ -40,8 +40,6 @@ constexpr float kPollInterval = 0.2f;
 constexpr int kDimZ = 11;
 constexpr int kDialogZ = 12;
 constexpr int kButtonsZ = 8;
-constexpr const char* kPathOne = "path1";
-constexpr const char* kPathTwo = "path2";
 
 engine::MenuItem::Callback call(ArcadeScene* scene, void (ArcadeScene::*fn)(engine::Object*)) {
     return engine::MenuItem::bind(scene, fn);
@@ -52,15 +50,8 @@ engine::MenuItem::Callback call(ArcadeScene* scene, void (ArcadeScene::*fn)(engi
 // ---- creation --------------------------------------------------------------------------
 
 engine::Scene* ArcadeScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (ArcadeScene* layer = ArcadeScene::create()) {
-        scene->addChild(layer);
-        return scene;
-    }
-    // An empty scene would leave the player on a black screen: back to the
-    // menu, the run as it was stored.
-    engine::log("ArcadeScene: the level cannot be played, back to the menu");
-    return LoadingScene::scene(SCENE_MENU);
+    // Back to the menu, the run as it was stored.
+    return sceneOrMenu<ArcadeScene>("ArcadeScene: the level cannot be played, back to the menu");
 }
 
 ArcadeScene* ArcadeScene::create() { return engine::makeAutoreleased<ArcadeScene>(); }
@@ -71,12 +62,7 @@ ArcadeScene::~ArcadeScene() {
     ArcadeSessionManager::sceneDestroyed(this);
 }
 
-int64_t ArcadeScene::now() { return engine::steadySeconds(); }
-
-int ArcadeScene::playedSeconds() const {
-    const int64_t played = std::max<int64_t>(0, now() - m_startTime);
-    return static_cast<int>(std::min<int64_t>(played, 0x7fffffff));
-}
+ChainGameLayer* ArcadeScene::chainLayer() const { return m_gameLayer; }
 
 bool ArcadeScene::init() {
     engine::log("ArcadeScene init...");
@@ -114,18 +100,9 @@ bool ArcadeScene::init() {
     addChild(m_gameLayer, 1);
     schedule(&ArcadeScene::step, kPollInterval);
 
-    m_pauseButton = ScreenParts::button("pause_normal.png", "pause_selected.png", this, &ArcadeScene::menuPauseCallback);
-    if (!m_pauseButton) return false;
-    m_pauseButton->setPosition(Layout::WIDTH - m_pauseButton->getContentSize().width / 2.f - 2.f, 112.f);
-    m_doubleButton = ScreenParts::button(m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png", "x2_selected.png", this,
-                                         &ArcadeScene::menuDoubleCallback);
-    if (m_doubleButton) {
-        m_doubleButton->setPosition(m_doubleButton->getContentSize().width / 2.f + 5.f, 119.f);
-        m_doubleButton->setVisible(false);
-    }
-    engine::Menu* menu = engine::Menu::create(m_pauseButton, m_doubleButton);
-    menu->setPosition(0.f, 0.f);
-    addChild(menu, kButtonsZ);
+    if (!addPlayButtons(call(this, &ArcadeScene::menuPauseCallback), call(this, &ArcadeScene::menuDoubleCallback), 2.f,
+                        1.f, kButtonsZ))
+        return false;
 
     session->m_sessionScene = this;
     setKeyboardEnabled(true);
@@ -143,10 +120,7 @@ bool ArcadeScene::init() {
 }
 
 void ArcadeScene::initDialogs() {
-    m_dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100));
-    m_dimLayer->setPosition(0.f, 0.f);
-    m_dimLayer->setVisible(false);
-    addChild(m_dimLayer, kDimZ);
+    m_dimLayer = addDim(100, kDimZ);
 
     m_pauseLayer = ArcadePauseLayer::create(
         m_levelId, GameConfig::getArcadeBestScore(),
@@ -195,19 +169,7 @@ void ArcadeScene::onExit() {
 
 // ---- input --------------------------------------------------------------------------------------
 
-bool ArcadeScene::onTouchBegan(engine::Touch*) { return true; }
-
-void ArcadeScene::onTouchMoved(engine::Touch* touch) {
-    if (m_gameState != STATE_PLAYING || m_isLeaving) return;
-    PlaySceneControls::aim(m_gameLayer, touch);
-}
-
-void ArcadeScene::onTouchEnded(engine::Touch* touch) {
-    if (m_gameState != STATE_PLAYING || m_isLeaving) return;
-    PlaySceneControls::tap(m_gameLayer, touch, [this] { return m_gameState == STATE_PLAYING; });
-}
-
-void ArcadeScene::onKeyReleased(int) {}
+bool ArcadeScene::takesTouches() const { return m_gameState == STATE_PLAYING && !m_isLeaving; }
 
 // ---- the poll -----------------------------------------------------------------------------------
 
@@ -244,15 +206,7 @@ void ArcadeScene::step(float) {
     }
 }
 
-void ArcadeScene::leavePauseForLevelEnd() {
-    if (m_gameState != STATE_PAUSED) return;
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->setTouchEnabled(false);
-    m_pauseLayer->setVisible(false);
-    m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
-    m_dimLayer->setVisible(false);
-    m_gameLayer->resumePlay();
-}
+void ArcadeScene::leavePauseForLevelEnd() { leavePauseFor(m_pauseLayer, m_dimLayer); }
 
 // ---- pause and resume ----------------------------------------------------------------------------
 
@@ -263,17 +217,8 @@ void ArcadeScene::menuPauseCallback(engine::Object*) {
         m_isLifeLostShown)
         return;
     AudioManager::playButton();
-    // Everything under the chain layer stops where it is until play resumes.
-    m_gameLayer->pausePlay();
-    for (const char* track : {kPathOne, kPathTwo}) {
-        m_gameLayer->stopSagaRollDriver(track);
-        m_gameLayer->stopAllBallActions(track);
-    }
-    m_dimLayer->setVisible(true);
-    m_pauseLayer->setVisible(true);
-    m_pauseLayer->setTouchEnabled(true);
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->runAction(engine::MoveTo::create(0.2f, {0.f, 0.f}));
+    freezeChains();
+    openPauseDialog(m_pauseLayer, m_dimLayer);
     m_gameState = STATE_PAUSED;
 }
 
@@ -284,58 +229,26 @@ void ArcadeScene::menuPlayCallback(engine::Object*) {
     // Each roll driver comes back as it was at the pause.
     m_gameLayer->resumePlay();
     m_dimLayer->setVisible(false);
-    m_pauseLayer->setTouchEnabled(false);
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, {0.f, static_cast<float>(-Layout::HALF_HEIGHT)}), engine::Hide::create()));
-}
-
-void ArcadeScene::menuSoundCallback(engine::Object* sender) {
-    if (m_gameState == STATE_PLAYING) return;
-    PlaySceneControls::toggleSound(sender);
-}
-
-void ArcadeScene::menuMusicCallback(engine::Object* sender) {
-    if (m_gameState == STATE_PLAYING) return;
-    PlaySceneControls::toggleMusic(sender);
+    closePauseDialog(m_pauseLayer);
 }
 
 void ArcadeScene::menuDoubleCallback(engine::Object* sender) {
     if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() ||
         m_gameLayer->isFastFeed() || m_isLeaving)
         return;
-    AudioManager::playButton();
-    const bool doubled = !m_isDoubleSpeed;
-    PlaySceneControls::setDoubleSpeed(m_gameLayer, sender, doubled);
-    if (engine::Sprite* word = ScreenParts::sprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
-        word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT - 70));
-        addChild(word, kDialogZ);
+    if (engine::Node* word = switchDoubleSpeed(sender, static_cast<float>(Layout::HALF_HEIGHT - 70), kDialogZ))
         showWord(word);
-    }
-    m_isDoubleSpeed = doubled;
 }
 
 void ArcadeScene::showWord(engine::Node* node) {
-    if (!node) return;
-    node->setOpacity(0);
-    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(2.0f),
-                                             engine::CallFuncN::create(this, &ArcadeScene::spriteMoveFinished)));
-    engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
-    node->runAction(engine::Sequence::create(pop, pop->reverse()));
-    node->runAction(engine::MoveTo::create(2.0f, node->getPosition() + engine::Vec2(0.f, 70.f)));
+    popWord(node, 2.0f, engine::CallFuncN::create(this, &ArcadeScene::spriteMoveFinished));
 }
 
 // ---- leaving -------------------------------------------------------------------------------------
 
-void ArcadeScene::leaveTo(engine::Scene* next, float fadeSeconds) {
-    m_isLeaving = true;
-    if (!next) return;
-    engine::Director::instance()->replaceScene(engine::FadeTransition::create(fadeSeconds, next));
-}
-
 void ArcadeScene::keepPlayTime() {
     if (m_gameLayer->m_isGameOver) return;
-    ArcadeSessionManager::sharedArcadeSessionManager()->m_expendTime = playedSeconds();
+    ArcadeSessionManager::sharedArcadeSessionManager()->m_expendTime = secondsSince(m_startTime);
 }
 
 void ArcadeScene::menuHomeCallback(engine::Object*) {
@@ -361,16 +274,5 @@ void ArcadeScene::menuReplayCallback(engine::Object*) {
 }
 
 void ArcadeScene::dropLevelTextures(const Level* level) {
-    if (!level) return;
-    engine::Context& ctx = engine::Context::current();
-    for (const std::string& name : level->textures) {
-        const std::string file = AssetsHelper::getImageFileName(name);
-        if (file.empty()) continue;
-        // Only the caches let go: the map on screen keeps its textures
-        // through the fade.
-        if (engine::Sprite* sprite = engine::Sprite::create(file)) {
-            ctx.spriteFrames().removeSpriteFrameByName(file);
-            ctx.textures().removeTexture(sprite->getTexture());
-        }
-    }
+    ChainPlayScene::dropLevelTextures(level, FrameKey::FileName);
 }

@@ -19,10 +19,8 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Ptr.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "model/Level.h"
+#include "modes/chain/ChainPlayScene.h"
 
 namespace engine {
 class ColorLayer;
@@ -39,7 +37,7 @@ class ArcadeGameLayer;
 class ArcadeLevelUpLayer;
 class ArcadePauseLayer;
 
-class ArcadeScene : public engine::Layer {
+class ArcadeScene : public ChainPlayScene {
 public:
     enum GameState { STATE_PLAYING = 0, STATE_PAUSED = 1, STATE_LEVEL_UP = 2, STATE_GAME_OVER = 3 };
 
@@ -57,11 +55,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
-    void onTouchEnded(engine::Touch* touch) override;
-    // The back key does nothing here.
-    void onKeyReleased(int keyCode) override;
 
     // The 0.2 s poll of the chain layer's cleared, game-over and life-lost
     // flags.
@@ -73,9 +66,6 @@ public:
     void menuPauseCallback(engine::Object* sender);
     void menuPlayCallback(engine::Object* sender);
     void menuDoubleCallback(engine::Object* sender);
-    // sender: the sound / music button, whose face follows the switch.
-    void menuSoundCallback(engine::Object* sender);
-    void menuMusicCallback(engine::Object* sender);
     void menuHomeCallback(engine::Object* sender);
     void menuRankCallback(engine::Object* sender);
     void menuReplayCallback(engine::Object* sender);
@@ -113,37 +103,29 @@ public:
     engine::LabelBMFont* createWordLabel(const char* text);
 
     // Drops the textures of level from the caches (the map on screen keeps
-    // its own through the fade); the Challenge scene's next level does too.
+    // its own through the fade), frames by file name; the Challenge
+    // scene's next level does too.
     static void dropLevelTextures(const Level* level);
 
     // ---- reads for tests ----------------------------------------------------------------------
-    int getGameState() const { return m_gameState; }
     ArcadeGameLayer* getGameLayer() const { return m_gameLayer; }
-    Level* getLevel() const { return m_level.get(); }
     int getLevelId() const { return m_levelId; }
     int getFinalScore() const { return m_finalScore; }
     bool isNewRecord() const { return m_isNewRecord; }
     // 1, 2, 3 for a record in that place, else 0.
     int topPlace() const { return m_isTopOne ? 1 : m_isTopTwo ? 2 : m_isTopThree ? 3 : 0; }
-    bool isDoubleSpeed() const { return m_isDoubleSpeed; }
-    bool isLeaving() const { return m_isLeaving; }
     engine::ColorLayer* getDimLayer() const { return m_dimLayer; }
     ArcadePauseLayer* getPauseLayer() const { return m_pauseLayer; }
     ArcadeLevelUpLayer* getLevelUpLayer() const { return m_levelUpLayer; }
     ArcadeFailedLayer* getFailedLayer() const { return m_failedLayer; }
     ArcadeClearedLayer* getClearedLayer() const { return m_clearedLayer; }
-    engine::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
-    engine::MenuItemSprite* getDoubleButton() const { return m_doubleButton; }
 
 protected:
-    // Whole seconds of the steady clock.
-    static int64_t now();
-    int playedSeconds() const;
+    ChainGameLayer* chainLayer() const override;
+    bool takesTouches() const override;
     void initDialogs();
     // Leaves the pause when the level ended under it.
     void leavePauseForLevelEnd();
-    // Replaces the running scene inside a fade, once per scene.
-    void leaveTo(engine::Scene* next, float fadeSeconds);
     // The seconds played go to the session unless the run is over.
     void keepPlayTime();
 
@@ -151,10 +133,8 @@ protected:
     bool m_isTopOne = false;
     bool m_isTopTwo = false;
     bool m_isTopThree = false;
-    int m_playTime = 0;
     int64_t m_startTime = 0;
     int m_finalScore = 0;
-    bool m_isDoubleSpeed = false;
     // Children of this layer, so weak.
     engine::ColorLayer* m_dimLayer = nullptr;
     ArcadePauseLayer* m_pauseLayer = nullptr;
@@ -162,16 +142,10 @@ protected:
     ArcadeFailedLayer* m_failedLayer = nullptr;
     ArcadeLevelUpLayer* m_levelUpLayer = nullptr;
     ArcadeGameLayer* m_gameLayer = nullptr;
-    int m_gameState = STATE_PLAYING;
-    engine::Ptr<Level> m_level;
 
     int m_levelId = 1;
-    engine::MenuItemSprite* m_pauseButton = nullptr;
-    engine::MenuItemSprite* m_doubleButton = nullptr;
     // The flying bonus life's sun, held until it lands.
     engine::Ptr<engine::ParticleSystem> m_liveEmitter;
-    bool m_isClearedShown = false;
     // A life has been lost: the level starts again as a new scene.
     bool m_isLifeLostShown = false;
-    bool m_isLeaving = false;
 };

@@ -65,7 +65,7 @@ void ArcadeScene::showLbScore() {
         engine::log("some error occurs");
         return;
     }
-    m_playTime = playedSeconds();
+    m_playTime = secondsSince(m_startTime);
     engine::log("gamePlayTime:%d", m_playTime);
     // Score texts still flying count before the run score is read.
     m_gameLayer->save();
@@ -153,7 +153,7 @@ void ArcadeScene::liveparticleCallback(engine::Node* node) {
 void ArcadeScene::levelFailed() {
     AudioManager::stopSounds();
     m_gameState = STATE_GAME_OVER;
-    m_playTime = playedSeconds();
+    m_playTime = secondsSince(m_startTime);
     engine::log("gamePlayTime:%d", m_playTime);
     GameConfig::setPlayLive(ArcadeRunStore::kFreshLives);
     m_failedLayer->runAction(engine::Sequence::create(
@@ -162,11 +162,8 @@ void ArcadeScene::levelFailed() {
 }
 
 void ArcadeScene::levelFailedCallback() {
-    m_dimLayer->setVisible(true);
-    m_failedLayer->setVisible(true);
-    m_failedLayer->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f),
-                                                      engine::ScaleTo::create(0.2f, 1.0f),
-                                                      engine::CallFunc::create(this, &ArcadeScene::levelFailedFinalCallback)));
+    showResultDialog(m_dimLayer, m_failedLayer,
+                     engine::CallFunc::create(this, &ArcadeScene::levelFailedFinalCallback));
 }
 
 void ArcadeScene::levelFailedFinalCallback() {
@@ -203,14 +200,14 @@ void ArcadeScene::removeEmitter(engine::Node* node) {
 void ArcadeScene::debugAtuoNextLevel(float) { levelUp(); }
 
 int ArcadeScene::calcPlayTime() {
-    m_playTime = playedSeconds();
+    m_playTime = secondsSince(m_startTime);
     return m_playTime;
 }
 
 void ArcadeScene::switchBubbleCallback(engine::Object*) {}
 
 void ArcadeScene::menuCloseCallback(engine::Object*) {
-    ArcadeSessionManager::sharedArcadeSessionManager()->m_expendTime = playedSeconds();
+    ArcadeSessionManager::sharedArcadeSessionManager()->m_expendTime = secondsSince(m_startTime);
     GameModule::end();
     engine::Director::instance()->end();
     AudioManager::playButton();

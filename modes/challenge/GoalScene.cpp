@@ -22,7 +22,6 @@
 #include "frontend/LoadingScene.h"
 #include "frontend/ScreenParts.h"
 #include "model/LevelFactoryRapid.h"
-#include "modes/arcade/ArcadeScene.h"
 #include "modes/chain/PlaySceneControls.h"
 #include "modes/challenge/GoalClearedLayer.h"
 #include "modes/challenge/GoalFailedLayer.h"
@@ -41,8 +40,6 @@ constexpr int kDimZ = 11;
 constexpr int kDialogZ = 12;
 constexpr int kButtonsZ = 8;
 constexpr int kWordZ = 20;
-constexpr const char* kPathOne = "path1";
-constexpr const char* kPathTwo = "path2";
 
 engine::MenuItem::Callback call(GoalScene* scene, void (GoalScene::*fn)(engine::Object*)) {
     return engine::MenuItem::bind(scene, fn);
@@ -93,17 +90,9 @@ bool GoalScene::init() {
     addChild(m_gameLayer, 1);
     schedule(&GoalScene::step, kPollInterval);
 
-    m_pauseButton = ScreenParts::button("pause_normal.png", "pause_selected.png", this, &GoalScene::menuPauseCallback);
-    if (!m_pauseButton) return false;
-    m_pauseButton->setPosition(Layout::WIDTH - m_pauseButton->getContentSize().width / 2.f - 2.f, 112.f);
-    m_doubleButton = ScreenParts::button("x2_disable.png", "x2_selected.png", this, &GoalScene::menuDoubleCallback);
-    if (m_doubleButton) {
-        m_doubleButton->setPosition(m_doubleButton->getContentSize().width / 2.f + 5.f, 119.f);
-        m_doubleButton->setVisible(false);
-    }
-    engine::Menu* menu = engine::Menu::create(m_pauseButton, m_doubleButton);
-    menu->setPosition(0.f, 0.f);
-    addChild(menu, kButtonsZ);
+    if (!addPlayButtons(call(this, &GoalScene::menuPauseCallback), call(this, &GoalScene::menuDoubleCallback), 2.f, 1.f,
+                        kButtonsZ))
+        return false;
 
     setKeyboardEnabled(true);
     GoalSceneBridge* bridge = GoalSceneBridge::sharedInstance();
@@ -120,13 +109,8 @@ bool GoalScene::init() {
 }
 
 void GoalScene::initDialogs() {
-    m_dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100));
-    m_rateDimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 220));
-    for (engine::ColorLayer* dim : {m_dimLayer, m_rateDimLayer}) {
-        dim->setPosition(0.f, 0.f);
-        dim->setVisible(false);
-        addChild(dim, kDimZ);
-    }
+    m_dimLayer = addDim(100, kDimZ);
+    m_rateDimLayer = addDim(220, kDimZ);
     const int best = AchivementManager::sharedAchivementManager()->getScore(GAME_MODE_CHALLENGE, m_levelId);
     m_pauseLayer = GoalPauseLayer::create(
         m_levelId, best,
@@ -174,21 +158,11 @@ void GoalScene::onExit() {
 
 // ---- input --------------------------------------------------------------------------------------
 
+ChainGameLayer* GoalScene::chainLayer() const { return m_gameLayer; }
+
 bool GoalScene::acceptsInput() const { return m_gameLayer->canStart() && !m_isLeaving; }
 
-bool GoalScene::onTouchBegan(engine::Touch*) { return true; }
-
-void GoalScene::onTouchMoved(engine::Touch* touch) {
-    if (m_gameState != STATE_PLAYING || !acceptsInput()) return;
-    PlaySceneControls::aim(m_gameLayer, touch);
-}
-
-void GoalScene::onTouchEnded(engine::Touch* touch) {
-    if (m_gameState != STATE_PLAYING || !acceptsInput()) return;
-    PlaySceneControls::tap(m_gameLayer, touch, [this] { return m_gameState == STATE_PLAYING; });
-}
-
-void GoalScene::onKeyReleased(int) {}
+bool GoalScene::takesTouches() const { return m_gameState == STATE_PLAYING && acceptsInput(); }
 
 // ---- the poll and the level's end -----------------------------------------------------------------
 
@@ -220,17 +194,10 @@ void GoalScene::levelFailed() {
     AudioManager::playLose();
 }
 
-void GoalScene::popIn(engine::Node* dialog, void (GoalScene::*done)(engine::Node*)) {
-    dialog->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f),
-                                               engine::CallFuncN::create(this, done)));
-}
-
 void GoalScene::levelCleared() {
     if (m_isClearedShown) return;
     m_isClearedShown = true;
-    m_dimLayer->setVisible(true);
-    m_clearedLayer->setVisible(true);
-    popIn(m_clearedLayer, &GoalScene::levelClearedCallback);
+    showResultDialog(m_dimLayer, m_clearedLayer, engine::CallFuncN::create(this, &GoalScene::levelClearedCallback));
     m_gameState = STATE_CLEARED;
     AudioManager::stopSounds();
     AudioManager::playWin();
@@ -254,17 +221,10 @@ void GoalScene::levelClearedCallback(engine::Node*) {
     if (GoalResult::askAfterCleared(m_levelId)) showRateMeLayer();
 }
 
-void GoalScene::showRateMeLayer() {
-    m_rateDimLayer->setVisible(true);
-    m_rateLayer->setVisible(true);
-    m_rateLayer->setTouchEnabled(true);
-    m_rateLayer->runAction(engine::MoveTo::create(1.0f, {0.f, 0.f}));
-}
+void GoalScene::showRateMeLayer() { openRatePrompt(m_rateLayer, m_rateDimLayer); }
 
 void GoalScene::levelFailedCallback(engine::Node*) {
-    m_dimLayer->setVisible(true);
-    m_failedLayer->setVisible(true);
-    popIn(m_failedLayer, &GoalScene::levelFailedFinalCallback);
+    showResultDialog(m_dimLayer, m_failedLayer, engine::CallFuncN::create(this, &GoalScene::levelFailedFinalCallback));
     m_gameLayer->removeGamePlayTiming();
 }
 
@@ -275,11 +235,7 @@ void GoalScene::showSpotAdCallback(engine::Node*) { GamePlatform::sharedInstance
 // ---- pause, help and resume -------------------------------------------------------------------------
 
 void GoalScene::freezePlay() {
-    m_gameLayer->pausePlay();
-    for (const char* track : {kPathOne, kPathTwo}) {
-        m_gameLayer->stopSagaRollDriver(track);
-        m_gameLayer->stopAllBallActions(track);
-    }
+    freezeChains();
     m_gameLayer->removeGamePlayTiming();
 }
 
@@ -295,11 +251,7 @@ void GoalScene::menuPauseCallback(engine::Object*) {
         return;
     AudioManager::playButton();
     freezePlay();
-    m_dimLayer->setVisible(true);
-    m_pauseLayer->setVisible(true);
-    m_pauseLayer->setTouchEnabled(true);
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->runAction(engine::MoveTo::create(0.2f, {0.f, 0.f}));
+    openPauseDialog(m_pauseLayer, m_dimLayer);
     m_gameState = STATE_PAUSED;
 }
 
@@ -310,10 +262,7 @@ void GoalScene::menuPlayCallback(engine::Object*) {
     thawPlay();
     m_dimLayer->setVisible(false);
     m_rateDimLayer->setVisible(false);
-    m_pauseLayer->setTouchEnabled(false);
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->runAction(
-        engine::Sequence::create(engine::MoveTo::create(0.2f, {0.f, below()}), engine::Hide::create()));
+    closePauseDialog(m_pauseLayer);
 }
 
 void GoalScene::showHelpLayer(float dt) {
@@ -351,39 +300,15 @@ void GoalScene::menuHelpBackButtonCallBack(engine::Object*) {
 
 // ---- switches -----------------------------------------------------------------------------------------
 
-void GoalScene::menuSoundCallback(engine::Object* sender) {
-    if (m_gameState == STATE_PLAYING) return;
-    PlaySceneControls::toggleSound(sender);
-}
-
-void GoalScene::menuMusicCallback(engine::Object* sender) {
-    if (m_gameState == STATE_PLAYING) return;
-    PlaySceneControls::toggleMusic(sender);
-}
-
 void GoalScene::menuDoubleCallback(engine::Object* sender) {
     if (m_gameState != STATE_PLAYING || !acceptsInput() || m_gameLayer->getIsRollIn() ||
         m_gameLayer->getIsExitClosed() || m_gameLayer->isFastFeed())
         return;
-    AudioManager::playButton();
-    const bool doubled = !m_isDoubleSpeed;
-    PlaySceneControls::setDoubleSpeed(m_gameLayer, sender, doubled);
-    if (engine::Sprite* word = ScreenParts::sprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
-        word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT));
-        addChild(word, kWordZ);
-        showWord(word);
-    }
-    m_isDoubleSpeed = doubled;
+    if (engine::Node* word = switchDoubleSpeed(sender, static_cast<float>(Layout::HALF_HEIGHT), kWordZ)) showWord(word);
 }
 
 void GoalScene::showWord(engine::Node* node) {
-    if (!node) return;
-    node->setOpacity(0);
-    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f),
-                                             engine::CallFuncN::create(this, &GoalScene::spriteMoveFinished)));
-    engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
-    node->runAction(engine::Sequence::create(pop, pop->reverse()));
-    node->runAction(engine::MoveTo::create(1.0f, node->getPosition() + engine::Vec2(0.f, 70.f)));
+    popWord(node, 1.0f, engine::CallFuncN::create(this, &GoalScene::spriteMoveFinished));
 }
 
 void GoalScene::spriteMoveFinished(engine::Node* node) {
@@ -391,12 +316,6 @@ void GoalScene::spriteMoveFinished(engine::Node* node) {
 }
 
 // ---- leaving ---------------------------------------------------------------------------------------------
-
-void GoalScene::leaveTo(engine::Scene* next, float fadeSeconds) {
-    m_isLeaving = true;
-    if (!next) return;
-    engine::Director::instance()->replaceScene(engine::FadeTransition::create(fadeSeconds, next));
-}
 
 void GoalScene::menuHomeCallback(engine::Object*) {
     if (m_gameState == STATE_PLAYING || m_isLeaving) return;
@@ -427,17 +346,13 @@ void GoalScene::menuNextLevelCallback(engine::Object*) {
     if ((m_gameState != STATE_CLEARED && m_gameState != STATE_FAILED) || m_isLeaving) return;
     AudioManager::playButton();
     GameConfig::setClassicalCurrentLevel(GoalResult::nextLevelId(m_levelId));
-    if (m_levelId >= 2) ArcadeScene::dropLevelTextures(m_level.get());
+    if (m_levelId >= 2) dropLevelTextures(m_level.get(), FrameKey::FileName);
     leaveTo(GoalScene::scene(), 0.1f);
 }
 
 void GoalScene::menuRatemeCallback(engine::Object*) {
-    m_rateDimLayer->setVisible(false);
-    m_rateLayer->setVisible(false);
+    closeRatePrompt(m_rateLayer, m_rateDimLayer);
     GamePlatform::sharedInstance()->rateMe();
 }
 
-void GoalScene::menuNothanksCallback(engine::Object*) {
-    m_rateDimLayer->setVisible(false);
-    m_rateLayer->setVisible(false);
-}
+void GoalScene::menuNothanksCallback(engine::Object*) { closeRatePrompt(m_rateLayer, m_rateDimLayer); }

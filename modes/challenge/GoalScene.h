@@ -13,9 +13,7 @@
 // warning's back button. One scene change per scene.
 #include <map>
 
-#include "engine/base/Ptr.h"
-#include "engine/scene/Layer.h"
-#include "model/Level.h"
+#include "modes/chain/ChainPlayScene.h"
 
 namespace engine {
 class ColorLayer;
@@ -32,7 +30,7 @@ class GoalHelpLayer;
 class GoalPauseLayer;
 class GoalRateLayer;
 
-class GoalScene : public engine::Layer {
+class GoalScene : public ChainPlayScene {
 public:
     enum GameState { STATE_PLAYING = 0, STATE_PAUSED = 1, STATE_CLEARED = 2, STATE_FAILED = 3 };
 
@@ -48,11 +46,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
-    void onTouchEnded(engine::Touch* touch) override;
-    // The back key does nothing here.
-    void onKeyReleased(int keyCode) override;
 
     void step(float dt);
     // The relay's call at the end of the remaining-score show (acts once).
@@ -70,8 +63,6 @@ public:
     void menuPauseCallback(engine::Object* sender);
     void menuPlayCallback(engine::Object* sender);
     void menuDoubleCallback(engine::Object* sender);
-    void menuSoundCallback(engine::Object* sender);
-    void menuMusicCallback(engine::Object* sender);
     void menuHomeCallback(engine::Object* sender);
     void menuReplayCallback(engine::Object* sender);
     void menuSelectLevelCallback(engine::Object* sender);
@@ -89,14 +80,9 @@ public:
     void showSpotAdCallback(engine::Node* node);
 
     // ---- reads for tests ----------------------------------------------------------------
-    int getGameState() const { return m_gameState; }
     GoalGameLayer* getGameLayer() const { return m_gameLayer; }
-    Level* getLevel() const { return m_level.get(); }
     int getLevelId() const { return m_levelId; }
-    int getPlayTime() const { return m_playTime; }
     bool isNewRecord() const { return m_isNewRecord; }
-    bool isDoubleSpeed() const { return m_isDoubleSpeed; }
-    bool isLeaving() const { return m_isLeaving; }
     bool isHelpShown() const { return m_isHelpShown; }
     const std::map<int, bool>& getStarMap() const { return m_starMap; }
     engine::ColorLayer* getDimLayer() const { return m_dimLayer; }
@@ -106,24 +92,18 @@ public:
     GoalFailedLayer* getFailedLayer() const { return m_failedLayer; }
     GoalRateLayer* getRateLayer() const { return m_rateLayer; }
     GoalHelpLayer* getHelpLayer() const { return m_helpLayer; }
-    engine::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
-    engine::MenuItemSprite* getDoubleButton() const { return m_doubleButton; }
 
 protected:
+    ChainGameLayer* chainLayer() const override;
+    bool takesTouches() const override;
     void initDialogs();
     // The level's play stops where it is: chains, actions, the level clock.
     void freezePlay();
     // Everything frozen goes on as it was.
     void thawPlay();
     bool acceptsInput() const;
-    // Pops a result dialog in, then done.
-    void popIn(engine::Node* dialog, void (GoalScene::*done)(engine::Node*));
-    // Replaces the running scene inside a fade, once per scene.
-    void leaveTo(engine::Scene* next, float fadeSeconds);
 
     bool m_isNewRecord = false;
-    int m_playTime = 0;
-    bool m_isDoubleSpeed = false;
     // Children of this layer, so weak.
     engine::ColorLayer* m_dimLayer = nullptr;
     engine::ColorLayer* m_rateDimLayer = nullptr;
@@ -134,14 +114,8 @@ protected:
     GoalHelpLayer* m_helpLayer = nullptr;
     GoalGameLayer* m_gameLayer = nullptr;
     std::map<int, bool> m_starMap;
-    int m_gameState = STATE_PLAYING;
-    engine::Ptr<Level> m_level;
 
     int m_levelId = 1;
-    engine::MenuItemSprite* m_pauseButton = nullptr;
-    engine::MenuItemSprite* m_doubleButton = nullptr;
-    bool m_isClearedShown = false;
-    bool m_isLeaving = false;
     bool m_isHelpShown = false;
     // The help picture froze the play (rather than finding it paused).
     bool m_helpFroze = false;

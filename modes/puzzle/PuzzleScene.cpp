@@ -43,30 +43,18 @@ constexpr float kPollInterval = 0.2f;
 constexpr int kMaskZ = 11;
 constexpr int kDialogZ = 12;
 constexpr int kButtonsZ = 8;
+constexpr int kWordZ = 20;
 // Level ids after which the rate-me dialog opens in place of an advert.
 constexpr int kRateLevelOne = 31;
 constexpr int kRateLevelTwo = 51;
 constexpr int kSecondsBonus = 50;
-
-const char* const kPathOne = PuzzleGameLayer::PATH_ONE;
-const char* const kPathTwo = PuzzleGameLayer::PATH_TWO;
-
-engine::Sprite* frameSprite(const char* name) { return engine::Sprite::createWithSpriteFrameName(name); }
 
 }  // namespace
 
 // ---- creation --------------------------------------------------------------------
 
 engine::Scene* PuzzleScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (PuzzleScene* layer = PuzzleScene::create()) {
-        scene->addChild(layer);
-        return scene;
-    }
-    // An empty scene would leave the player on a black screen with no way
-    // out: go back to the menu instead.
-    engine::log("PuzzleScene: the level cannot be shown, back to the menu");
-    return LoadingScene::scene(SCENE_MENU);
+    return sceneOrMenu<PuzzleScene>("PuzzleScene: the level cannot be shown, back to the menu");
 }
 
 PuzzleScene* PuzzleScene::create() { return engine::makeAutoreleased<PuzzleScene>(); }
@@ -76,13 +64,7 @@ PuzzleScene::~PuzzleScene() {
     PuzzleSceneBridge::forgetGameLayer(m_gameLayer);
 }
 
-int64_t PuzzleScene::now() { return engine::steadySeconds(); }
-
-int PuzzleScene::playedSeconds() const {
-    // The steady clock never goes back; the clamp keeps a bad start harmless.
-    const int64_t played = std::max<int64_t>(0, now() - m_startTime);
-    return static_cast<int>(std::min<int64_t>(played, 0x7fffffff));
-}
+ChainGameLayer* PuzzleScene::chainLayer() const { return m_gameLayer; }
 
 bool PuzzleScene::init() {
     engine::log("PuzzleScene init start...");
@@ -110,13 +92,8 @@ bool PuzzleScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    m_maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100));
-    m_rateMaskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 220));
-    for (engine::Layer* mask : {m_maskLayer, m_rateMaskLayer}) {
-        addChild(mask, kMaskZ);
-        mask->setPosition(0.f, 0.f);
-        mask->setVisible(false);
-    }
+    m_maskLayer = addDim(100, kMaskZ);
+    m_rateMaskLayer = addDim(220, kMaskZ);
 
     m_pauseLayer = engine::Layer::create();
     m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
@@ -139,22 +116,9 @@ bool PuzzleScene::init() {
     addChild(m_gameLayer, 1);
     schedule(&PuzzleScene::step, kPollInterval);
 
-    m_pauseButton = engine::MenuItemSprite::create(frameSprite("pause_normal.png"), frameSprite("pause_selected.png"),
-                                                   this, &PuzzleScene::menuPauseCallback);
-    if (!m_pauseButton) return false;
-    m_pauseButton->setPosition(Layout::WIDTH - m_pauseButton->getContentSize().width / 2.f - 5.f, 112.f);
-    m_doubleButton = engine::MenuItemSprite::create(frameSprite(m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png"),
-                                                    frameSprite("x2_selected.png"), this,
-                                                    &PuzzleScene::menuDoubleCallback);
-    engine::Menu* menu = engine::Menu::create(m_pauseButton);
-    if (m_doubleButton) {
-        m_doubleButton->setPosition(m_doubleButton->getContentSize().width / 2.f + 5.f, 119.f);
-        m_doubleButton->setScale(0.6f);
-        m_doubleButton->setVisible(false);
-        menu->addChild(m_doubleButton);
-    }
-    menu->setPosition(0.f, 0.f);
-    addChild(menu, kButtonsZ);
+    if (!addPlayButtons(engine::MenuItem::bind(this, &PuzzleScene::menuPauseCallback),
+                        engine::MenuItem::bind(this, &PuzzleScene::menuDoubleCallback), 5.f, 0.6f, kButtonsZ))
+        return false;
 
     setKeyboardEnabled(true);
 
@@ -198,28 +162,7 @@ void PuzzleScene::onExit() {
 
 // ---- input -------------------------------------------------------------------------------
 
-bool PuzzleScene::onTouchBegan(engine::Touch*) { return true; }
-
-void PuzzleScene::onTouchMoved(engine::Touch* touch) {
-    if (m_gameState != STATE_PLAYING || !m_gameLayer->canStart()) return;
-    const engine::Vec2& at = touch->getLocation();
-    m_gameLayer->rotateShooter(at.x, at.y);
-}
-
-void PuzzleScene::onTouchEnded(engine::Touch* touch) {
-    // A level that could not start has no shooter: only its warning's back
-    // button acts.
-    if (m_gameState != STATE_PLAYING || !m_gameLayer->canStart()) return;
-    const engine::Vec2& at = touch->getLocation();
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    if (m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->swapBall();
-    if (m_gameState == STATE_PLAYING) m_gameLayer->clickOtherShooter(x, y);
-    // After a shooter move the shooter stands under the touch: no shot then.
-    if (m_gameState == STATE_PLAYING && !m_gameLayer->isClickShooterBottom(x, y)) m_gameLayer->shoot(at.x, at.y);
-}
-
-void PuzzleScene::onKeyReleased(int) {}
+bool PuzzleScene::takesTouches() const { return m_gameState == STATE_PLAYING && m_gameLayer->canStart(); }
 
 // ---- the poll ----------------------------------------------------------------------------
 
@@ -238,23 +181,14 @@ void PuzzleScene::levelFailed() {
     leavePauseForLevelEnd();
     AudioManager::stopSounds();
     m_gameState = STATE_FAILED;
-    m_playTime = playedSeconds();
+    m_playTime = secondsSince(m_startTime);
     engine::log("gamePlayTime:%d", m_playTime);
     m_levelFailedLayer->runAction(engine::Sequence::create(
         engine::RotateBy::create(1.0f, 0.f), engine::CallFunc::create(this, &PuzzleScene::levelFailedCallback)));
     AudioManager::playLose();
 }
 
-void PuzzleScene::leavePauseForLevelEnd() {
-    if (m_gameState != STATE_PAUSED) return;
-    // The pause dialog must not resume a level that has ended.
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->setTouchEnabled(false);
-    m_pauseLayer->setVisible(false);
-    m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));
-    m_maskLayer->setVisible(false);
-    m_gameLayer->resumePlay();
-}
+void PuzzleScene::leavePauseForLevelEnd() { leavePauseFor(m_pauseLayer, m_maskLayer); }
 
 // ---- pause and resume ----------------------------------------------------------------------
 
@@ -262,17 +196,8 @@ void PuzzleScene::menuPauseCallback(engine::Object*) {
     AudioManager::playButton();
     if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_isLeaving) return;
     AudioManager::playButton();
-    // Everything under the play layer stops where it is until play resumes.
-    m_gameLayer->pausePlay();
-    for (const char* track : {kPathOne, kPathTwo}) {
-        m_gameLayer->stopSagaRollDriver(track);
-        m_gameLayer->stopAllBallActions(track);
-    }
-    m_maskLayer->setVisible(true);
-    m_pauseLayer->setVisible(true);
-    m_pauseLayer->setTouchEnabled(true);
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->runAction(engine::MoveTo::create(0.2f, {0.f, 0.f}));
+    freezeChains();
+    openPauseDialog(m_pauseLayer, m_maskLayer);
     m_gameState = STATE_PAUSED;
 }
 
@@ -286,27 +211,17 @@ void PuzzleScene::menuPlayCallback(engine::Object*) {
     m_gameLayer->resumePlay();
     m_maskLayer->setVisible(false);
     m_rateMaskLayer->setVisible(false);
-    m_pauseLayer->setTouchEnabled(false);
-    m_pauseLayer->stopAllActions();
-    m_pauseLayer->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, {0.f, static_cast<float>(-Layout::HALF_HEIGHT)}), engine::Hide::create()));
+    closePauseDialog(m_pauseLayer);
 }
 
 // ---- the end of a level ------------------------------------------------------------------------
-
-void PuzzleScene::popIn(engine::Layer* dialog, void (PuzzleScene::*then)()) {
-    dialog->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f),
-                                               engine::CallFunc::create(this, then)));
-}
 
 void PuzzleScene::levelCleared() {
     // The remaining-score show ends once; a second call changes nothing.
     if (m_isClearedShown) return;
     m_isClearedShown = true;
     leavePauseForLevelEnd();
-    m_maskLayer->setVisible(true);
-    m_levelClearedLayer->setVisible(true);
-    popIn(m_levelClearedLayer, &PuzzleScene::levelClearedCallback);
+    showResultDialog(m_maskLayer, m_levelClearedLayer, engine::CallFunc::create(this, &PuzzleScene::levelClearedCallback));
     m_gameState = STATE_CLEARED;
     AudioManager::stopSounds();
     AudioManager::playWin();
@@ -320,7 +235,7 @@ void PuzzleScene::levelClearedCallback() {
     const int id = m_level->getId();
     const GameModes mode = GameConfig::getGameMode();
 
-    m_playTime = playedSeconds();
+    m_playTime = secondsSince(m_startTime);
     const int normalTime = std::max(0, m_level->getNormalTime());
     const int remaining = normalTime > m_playTime ? normalTime - m_playTime : 0;
     const int total = PuzzleStatistics::countTotalScore(remaining, m_gameLayer->getScore());
@@ -354,17 +269,11 @@ void PuzzleScene::levelClearedCallback() {
     }
 }
 
-void PuzzleScene::showRateMeLayer() {
-    m_rateMaskLayer->setVisible(true);
-    m_rateMeLayer->setVisible(true);
-    m_rateMeLayer->setTouchEnabled(true);
-    m_rateMeLayer->runAction(engine::MoveTo::create(1.0f, {0.f, 0.f}));
-}
+void PuzzleScene::showRateMeLayer() { openRatePrompt(m_rateMeLayer, m_rateMaskLayer); }
 
 void PuzzleScene::levelFailedCallback() {
-    m_maskLayer->setVisible(true);
-    m_levelFailedLayer->setVisible(true);
-    popIn(m_levelFailedLayer, &PuzzleScene::levelFailedFinalCallback);
+    showResultDialog(m_maskLayer, m_levelFailedLayer,
+                     engine::CallFunc::create(this, &PuzzleScene::levelFailedFinalCallback));
 }
 
 void PuzzleScene::levelFailedFinalCallback() {
@@ -383,12 +292,6 @@ void PuzzleScene::showSpotAdCallback(engine::Node*) { GamePlatform::sharedInstan
 
 // ---- scene changes -------------------------------------------------------------------------------
 
-void PuzzleScene::leaveTo(engine::Scene* next, float fadeSeconds) {
-    m_isLeaving = true;
-    if (!next) return;
-    engine::Director::instance()->replaceScene(engine::FadeTransition::create(fadeSeconds, next));
-}
-
 void PuzzleScene::menuReplayCallback(engine::Object*) {
     if (m_gameState == STATE_PLAYING || m_isLeaving) return;
     AudioManager::playButton();
@@ -404,23 +307,8 @@ void PuzzleScene::menuNextLevelCallback(engine::Object*) {
     const int id = m_level ? m_level->getId() : kFirstLevel;
     if (id < kLastLevel) Config::setCurrentLevel(id + 1);
     PuzzleSceneBridge::sharedInstance()->setBarPercentage();
-    if (id >= 2) dropLevelTextures();
+    if (id >= 2) dropLevelTextures(m_level.get(), FrameKey::TextureName);
     leaveTo(PuzzleScene::scene(), 0.1f);
-}
-
-void PuzzleScene::dropLevelTextures() {
-    if (!m_level) return;
-    engine::Context& ctx = engine::Context::current();
-    for (const std::string& name : m_level->textures) {
-        const std::string file = AssetsHelper::getImageFileName(name);
-        if (file.empty()) continue;
-        // Only the caches let go: the map on screen keeps its textures
-        // through the fade.
-        if (engine::Sprite* sprite = engine::Sprite::create(file)) {
-            ctx.spriteFrames().removeSpriteFrameByName(name);
-            ctx.textures().removeTexture(sprite->getTexture());
-        }
-    }
 }
 
 void PuzzleScene::menuHomeCallback(engine::Object*) {
@@ -439,83 +327,28 @@ void PuzzleScene::menuSelectLevelCallback(engine::Object*) {
 
 // ---- switches --------------------------------------------------------------------------------------
 
-void PuzzleScene::menuSoundCallback(engine::Object* sender) {
-    if (m_gameState == STATE_PLAYING) return;
-    AudioManager::playButton();
-    Config::toggleSound();
-    if (auto* item = dynamic_cast<engine::MenuItemSprite*>(sender))
-        item->setNormalImage(frameSprite(Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png"));
-}
-
-void PuzzleScene::menuMusicCallback(engine::Object* sender) {
-    if (m_gameState == STATE_PLAYING) return;
-    AudioManager::playButton();
-    const bool on = Config::isMusicOn();
-    Config::setMusic(!on);
-    auto* item = dynamic_cast<engine::MenuItemSprite*>(sender);
-    if (on) {
-        AudioManager::pauseMusic();
-        if (item) item->setNormalImage(frameSprite("music_disable.png"));
-    } else {
-        AudioManager::playGameMusic();
-        if (item) item->setNormalImage(frameSprite("music_normal.png"));
-    }
-}
-
 void PuzzleScene::menuRatemeCallback(engine::Object*) {
-    m_rateMaskLayer->setVisible(false);
-    m_rateMeLayer->setVisible(false);
+    closeRatePrompt(m_rateMeLayer, m_rateMaskLayer);
     GamePlatform::sharedInstance()->rateMe();
 }
 
-void PuzzleScene::menuNothanksCallback(engine::Object*) {
-    m_rateMaskLayer->setVisible(false);
-    m_rateMeLayer->setVisible(false);
-}
-
-void PuzzleScene::setDoubleFace(engine::MenuItemSprite* item, bool doubled) {
-    if (item) item->setNormalImage(frameSprite(doubled ? "x2_normal.png" : "x2_disable.png"));
-}
+void PuzzleScene::menuNothanksCallback(engine::Object*) { closeRatePrompt(m_rateMeLayer, m_rateMaskLayer); }
 
 void PuzzleScene::menuDoubleCallback(engine::Object* sender) {
     if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() ||
         m_gameLayer->isFastFeed())
         return;
-    AudioManager::playButton();
-    auto* item = dynamic_cast<engine::MenuItemSprite*>(sender);
-    const bool doubled = !m_isDoubleSpeed;
-    setDoubleFace(item, doubled);
-    m_gameLayer->stopSagaRollDriver(kPathOne);
-    m_gameLayer->stopSagaRollDriver(kPathTwo);
-    if (!(m_gameLayer->isCleared() && m_gameLayer->isFailed())) {
-        if (engine::Sprite* word = frameSprite(doubled ? "standard_speedx2.png" : "standard_speed.png")) {
-            word->setPosition(static_cast<float>(Layout::HALF_WIDTH), static_cast<float>(Layout::HALF_HEIGHT));
-            addChild(word, 20);
-            showWord(word);
-        }
-        // Integer halving of the milliseconds for the doubled speed.
-        const int one = doubled ? m_gameLayer->getSpeedOne() / 2 : m_gameLayer->getSpeedOne();
-        const int two = doubled ? m_gameLayer->getSpeedTwo() / 2 : m_gameLayer->getSpeedTwo();
-        m_gameLayer->scheduleRollDriver(kPathOne, static_cast<float>(one) / 1000.f, true);
-        m_gameLayer->scheduleRollDriver(kPathTwo, static_cast<float>(two) / 1000.f, true);
-    }
-    m_isDoubleSpeed = doubled;
+    // The drivers come back at the new speed at once: a level that has
+    // ended has its exit closed and is refused above.
+    if (engine::Node* word = switchDoubleSpeed(sender, static_cast<float>(Layout::HALF_HEIGHT), kWordZ)) showWord(word);
 }
 
-void PuzzleScene::showWord(engine::Node* node) {
-    if (!node) return;
-    node->setOpacity(0);
-    node->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::FadeOut::create(1.0f),
-                                             engine::RemoveSelf::create(true)));
-    engine::ScaleBy* pop = engine::ScaleBy::create(0.2f, 0.8f);
-    node->runAction(engine::Sequence::create(pop, pop->reverse()));
-    node->runAction(engine::MoveBy::create(1.0f, {0.f, 70.f}));
-}
+void PuzzleScene::showWord(engine::Node* node) { popWord(node, 1.0f, engine::RemoveSelf::create(true)); }
 
 // ---- not called by the game ------------------------------------------------------------------------
 
 int PuzzleScene::calcPlayTime() {
-    m_playTime = playedSeconds();
+    m_playTime = secondsSince(m_startTime);
     return m_playTime;
 }
 

@@ -20,9 +20,7 @@
 #include <map>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Ptr.h"
-#include "engine/scene/Layer.h"
-#include "model/Level.h"
+#include "modes/chain/ChainPlayScene.h"
 
 namespace engine {
 class LabelBMFont;
@@ -34,7 +32,7 @@ class Touch;
 }  // namespace engine
 class PuzzleGameLayer;
 
-class PuzzleScene : public engine::Layer {
+class PuzzleScene : public ChainPlayScene {
 public:
     enum GameState { STATE_PLAYING = 0, STATE_PAUSED = 1, STATE_CLEARED = 2, STATE_FAILED = 3 };
 
@@ -51,11 +49,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
-    void onTouchEnded(engine::Touch* touch) override;
-    // The back key does nothing here.
-    void onKeyReleased(int keyCode) override;
 
     // The 0.2 s poll of the play layer's cleared and failed flags.
     void step(float dt);
@@ -70,9 +63,6 @@ public:
     void menuHomeCallback(engine::Object* sender);
     void menuSelectLevelCallback(engine::Object* sender);
     void menuNextLevelCallback(engine::Object* sender);
-    // sender: the sound / music button, whose face follows the switch.
-    void menuSoundCallback(engine::Object* sender);
-    void menuMusicCallback(engine::Object* sender);
     void menuRatemeCallback(engine::Object* sender);
     void menuNothanksCallback(engine::Object* sender);
     void menuDoubleCallback(engine::Object* sender);
@@ -118,44 +108,25 @@ public:
     void showWord(engine::Node* node);
 
     // ---- reads for the dialogs and tests ------------------------------------------------
-    int getGameState() const { return m_gameState; }
     PuzzleGameLayer* getGameLayer() const { return m_gameLayer; }
-    Level* getLevel() const { return m_level.get(); }
-    int getPlayTime() const { return m_playTime; }
     bool isNewHighScore() const { return m_isNewHighScore; }
-    bool isDoubleSpeed() const { return m_isDoubleSpeed; }
-    // A scene change has been asked for.
-    bool isLeaving() const { return m_isLeaving; }
     engine::Layer* getMaskLayer() const { return m_maskLayer; }
     engine::Layer* getRateMaskLayer() const { return m_rateMaskLayer; }
     engine::Layer* getPauseLayer() const { return m_pauseLayer; }
     engine::Layer* getLevelClearedLayer() const { return m_levelClearedLayer; }
     engine::Layer* getLevelFailedLayer() const { return m_levelFailedLayer; }
     engine::Layer* getRateMeLayer() const { return m_rateMeLayer; }
-    engine::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
 
 protected:
-    // Now, in whole seconds of the steady clock: setting the wall clock
-    // changes no play time.
-    static int64_t now();
-    // Seconds played since m_startTime, never negative.
-    int playedSeconds() const;
-    // Leaves the pause when the level ended under it: the dialog goes, the
-    // play layer runs again for the end of the level.
+    ChainGameLayer* chainLayer() const override;
+    // A level that could not start has no shooter: only its warning's back
+    // button acts.
+    bool takesTouches() const override;
+    // Leaves the pause when the level ended under it.
     void leavePauseForLevelEnd();
-    // Replaces the running scene inside a fade, once per scene.
-    void leaveTo(engine::Scene* next, float fadeSeconds);
-    // Pops a result dialog in (1.2 in 0.3 s, 1.0 in 0.2 s), then then.
-    void popIn(engine::Layer* dialog, void (PuzzleScene::*then)());
-    // Drops the current map textures from the caches before the next level.
-    void dropLevelTextures();
-    // Sets the double-speed button's face.
-    void setDoubleFace(engine::MenuItemSprite* item, bool doubled);
 
     bool m_isNewHighScore = false;
-    int m_playTime = 0;
     int64_t m_startTime = 0;
-    bool m_isDoubleSpeed = false;
     // Children of this layer, so weak.
     engine::Layer* m_maskLayer = nullptr;
     engine::Layer* m_rateMaskLayer = nullptr;
@@ -171,12 +142,4 @@ protected:
     engine::Layer* m_levelFailedLayer = nullptr;
     PuzzleGameLayer* m_gameLayer = nullptr;
     std::map<int, bool> m_starMap;
-    int m_gameState = STATE_PLAYING;
-    engine::Ptr<Level> m_level;
-
-    engine::MenuItemSprite* m_pauseButton = nullptr;
-    engine::MenuItemSprite* m_doubleButton = nullptr;
-    // levelCleared has run.
-    bool m_isClearedShown = false;
-    bool m_isLeaving = false;
 };

@@ -1,12 +1,10 @@
 #pragma once
 // A tile map drawn with nearest-neighbour sampling. Nothing in the game
 // shows one.
-#include "engine/scene/TileMap.h"
+#include "modes/chain/CrispTileMap.h"
 
-class SagaMap : public engine::TileMap {
+class SagaMap : public CrispTileMap {
 public:
     // Null when the map file cannot be loaded.
-    static SagaMap* gameMapWithTMXFile(const char* file);
-    void extraInit();
-    void enableAnitiAliasForEachLayer();
+    static SagaMap* gameMapWithTMXFile(const char* file) { return loadCrisp<SagaMap>(file); }
 };
