@@ -11,6 +11,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/ScreenParts.h"
+#include "modes/chain/ClearedScoreColumn.h"
 #include "modes/chain/ClearedStarShow.h"
 #include "modes/challenge/GoalResult.h"
 
@@ -55,6 +56,7 @@ void GoalClearedLayer::build(int levelId, int maxTime, int maxShoots, const Butt
     LayoutUtils::inCentreBottom(recordCaption, resultCaption, -itemGap - 2, -43);
     m_clearedScoreLabel = ScreenParts::label("0", AssetsHelper::FONT_TOP_SCORE, this, 2);
     LayoutUtils::outCentreRight(resultCaption, m_clearedScoreLabel, 8, -2);
+    ClearedScoreColumn::place(recordCaption, m_historyScoreLabel, resultCaption, m_clearedScoreLabel);
 
     const bool timed = maxTime >= 1;
     m_limitCaption = ScreenParts::label(text(timed ? "goal_max_time" : "goal_max_shoot"), font, this, 2);

@@ -26,6 +26,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "modes/chain/ClearedScoreColumn.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleScene.h"
 
@@ -177,6 +178,7 @@ void PuzzleScene::initLevelClearedLayer() {
     m_lbFinalScore = makeLabel("0", AssetsHelper::FONT_TOP_SCORE);
     LayoutUtils::outCentreRight(finalCaption, m_lbFinalScore, 20, 0);
     m_levelClearedLayer->addChild(m_lbFinalScore, 2);
+    ClearedScoreColumn::place(m_lbHighScoreName, m_lbHighScore, finalCaption, m_lbFinalScore);
 
     engine::LabelBMFont* timeCaption = makeLabel(text("time"), pauseFont);
     LayoutUtils::inCentreBottom(finalCaption, timeCaption, -2 - itemGap, 32);

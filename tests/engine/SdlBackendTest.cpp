@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlMixerAudio.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Image.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/DrawNode.h"
@@ -160,6 +162,76 @@ TEST(SdlWindowAtDesignSizeTest, DrawsAtTheDesignSizeAndMapsTouchesThroughTheLett
     EXPECT_NEAR(events[0].location.y, 1136.f, 0.5f);
     EXPECT_NEAR(events[1].location.x, 320.f, 0.5f);
     EXPECT_NEAR(events[1].location.y, 568.f, 0.5f);
+}
+
+// A paused level draws the same frame again and again: the window keeps
+// showing it without drawing it anew, until the frame or the window changes.
+TEST(SdlWindowAtDesignSizeTest, AFrameEqualToTheOneShownIsShownAgainWithoutDrawing) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlBackend backend(SdlBackend::Mode::Window, Size{320.f, 568.f});
+    if (!backend.ok()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+    backend.setDesignSize(Size{640.f, 1136.f});
+    if (backend.rendererName().find("software") == std::string::npos)
+        GTEST_SKIP() << "not the software renderer: " << backend.rendererName();
+    Transform2D toPixels;
+    toPixels.d = -1.f;
+    toPixels.ty = 1136.f;
+    Image redImage(2, 2);
+    for (size_t i = 0; i < redImage.pixels().size(); i += 4) {
+        redImage.pixels()[i] = 255;
+        redImage.pixels()[i + 3] = 255;
+    }
+    // A quad over the left half of the design area, textured (the texture
+    // is destroyed mid-frame when asked) or plain red.
+    auto frame = [&](float top, bool textured, bool destroyMidFrame = false) {
+        const TextureHandle tex = textured ? backend.createTexture(redImage) : 0;
+        const Color4B c = textured ? Color4B{255, 255, 255, 255} : Color4B{255, 0, 0, 255};
+        const Vertex q[6] = {{0, 0, 0, 0, c},   {320, 0, 1, 0, c},   {0, top, 0, 1, c},
+                             {0, top, 0, 1, c}, {320, 0, 1, 0, c}, {320, top, 1, 1, c}};
+        backend.beginFrame(Color4B::BLACK, toPixels);
+        backend.drawTriangles(tex, BlendFunc::ALPHA, q, 6);
+        if (destroyMidFrame) backend.destroyTexture(tex);
+        Vertex dot[6];  // a later batch, so the quad's is not the last one
+        for (Vertex& v : dot) v.color = Color4B{0, 0, 255, 255};
+        backend.drawTriangles(0, BlendFunc::ALPHA, dot, 6);
+        backend.endFrame();
+        if (tex != 0 && !destroyMidFrame) backend.destroyTexture(tex);
+    };
+    SDL_Surface* window = SDL_GetWindowSurface(backend.window());
+    ASSERT_NE(window, nullptr);
+    // The window at half the design size: design (100, 500) is window (50, 318).
+    auto red = [&] {
+        Uint32 px = 0;
+        std::memcpy(&px, static_cast<uint8_t*>(window->pixels) + 318 * window->pitch + 50 * 4, 4);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(px, window->format, &r, &g, &b);
+        return r == 255 && g == 0 && b == 0;
+    };
+    auto scribble = [&] { SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 255, 0)); };
+    auto expose = [&] {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&e);
+        std::vector<InputEvent> events;
+        backend.pollEvents(events);
+    };
+
+    frame(1136.f, false);
+    EXPECT_TRUE(red());
+    scribble();
+    frame(1136.f, false);
+    EXPECT_FALSE(red()) << "the same frame is drawn again";
+    expose();
+    frame(1136.f, false);
+    EXPECT_TRUE(red()) << "an exposed window is not drawn";
+    scribble();
+    frame(1000.f, false);
+    EXPECT_TRUE(red()) << "a changed frame is not drawn";
+    scribble();
+    frame(1000.f, true, true);
+    EXPECT_TRUE(red()) << "a texture destroyed mid-frame is not drawn with its quad";
+    EXPECT_EQ(backend.stats().frames, 5u);
 }
 
 TEST_F(WindowTest, EscapeAndBackspaceAreTheBackKeyAndArrowsAreKeys) {

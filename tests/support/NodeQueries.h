@@ -7,6 +7,7 @@
 
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/runtime/Context.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Node.h"
@@ -36,6 +37,23 @@ inline engine::Sprite* spriteShowing(engine::Node* parent, const std::string& fr
         if (showsFrame(sprite, frame)) return sprite;
     }
     return nullptr;
+}
+
+// The first child label reading text, or null.
+inline engine::LabelBMFont* labelReading(engine::Node* parent, const std::string& text) {
+    for (engine::LabelBMFont* label : childrenOf<engine::LabelBMFont>(parent)) {
+        if (label->getString() == text) return label;
+    }
+    return nullptr;
+}
+
+// Every child label reading text.
+inline std::vector<engine::LabelBMFont*> labelsReading(engine::Node* parent, const std::string& text) {
+    std::vector<engine::LabelBMFont*> out;
+    for (engine::LabelBMFont* label : childrenOf<engine::LabelBMFont>(parent)) {
+        if (label->getString() == text) out.push_back(label);
+    }
+    return out;
 }
 
 // The dialog's menu when it has exactly one.

@@ -205,6 +205,8 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 out.push_back(ev);
                 break;
             case SDL_WINDOWEVENT:
+                // Exposed, resized, restored, ...: the window is drawn anew.
+                m_shownValid = false;
                 // Minimise and restore stand for the phone's background and
                 // foreground; a mere loss of focus is not one.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimized) {
@@ -305,6 +307,9 @@ const SdlBackend::CpuPixels* SdlBackend::cpuPixels(TextureHandle handle, SDL_Tex
 void SdlBackend::destroyTexture(TextureHandle handle) {
     auto it = m_textures.find(handle);
     if (it == m_textures.end()) return;
+    // What was recorded of this frame is drawn while the texture lives.
+    stopRecording();
+    if (m_shown.uses(handle)) m_shownValid = false;
     if (m_batchTexture == handle) flush();
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
@@ -319,6 +324,8 @@ void SdlBackend::setTextureAliased(TextureHandle handle, bool aliased) {
 #if SDL_VERSION_ATLEAST(2, 0, 12)
     auto it = m_textures.find(handle);
     if (it == m_textures.end()) return;
+    stopRecording();  // recorded quads keep the old sampling
+    m_shownValid = false;
     if (m_batchTexture == handle) flush();  // queued quads keep the old sampling
     SDL_SetTextureScaleMode(it->second, aliased ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 #else
@@ -334,9 +341,41 @@ void SdlBackend::beginFrame(const Color4B& clear, const Transform2D& designToPix
     m_batch.clear();
     m_geometry.clear();
     if (!m_renderer) return;
+    // A window on the software renderer records the frame and draws it at
+    // its end, unless it is the frame already shown. Frames kept for reading
+    // back are drawn as they come.
+    m_recording = m_surfaceInWindow && !m_picture && !m_keepFrame && !m_keepGeometry;
+    if (m_recording) {
+        m_frame.start(clear);
+        return;
+    }
+    clearFrame(clear);
+}
+
+void SdlBackend::clearFrame(const Color4B& clear) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
+}
+
+void SdlBackend::drawRecord(const FrameRecord& record) {
+    clearFrame(record.clearColor());
+    for (const FrameRecord::Batch& b : record.batches()) {
+        const SDL_Vertex* v = record.vertices(b);
+        m_batch.assign(v, v + b.count);
+        m_batchTexture = b.texture;
+        m_batchBlend = b.blend;
+        flush();
+    }
+}
+
+void SdlBackend::stopRecording() {
+    if (!m_recording) return;
+    flush();
+    m_recording = false;
+    drawRecord(m_frame);
+    // The rest of this frame draws as it comes, so no record of it is whole.
+    m_shownValid = false;
 }
 
 void SdlBackend::drawTriangles(TextureHandle texture, BlendFunc blend, const Vertex* vertices, size_t count) {
@@ -368,6 +407,11 @@ bool SdlBackend::batchIsOpaque() const {
 }
 
 void SdlBackend::flush() {
+    if (m_recording) {
+        m_frame.add(m_batchTexture, m_batchBlend, m_batch);
+        m_batch.clear();
+        return;
+    }
     if (m_batch.empty() || !m_renderer) {
         m_batch.clear();
         return;
@@ -543,8 +587,18 @@ bool SdlBackend::rasterFallback(SDL_Texture* tex) {
 void SdlBackend::endFrame() {
     flush();
     ++m_stats.frames;
-    m_stats.drawCalls = m_frameDrawCalls;
     m_stats.triangles = m_frameTriangles;
+    if (m_recording) {
+        m_recording = false;
+        // The window still shows this very frame: nothing to draw or show.
+        if (m_shownValid && m_frame == m_shown) return;
+        drawRecord(m_frame);
+        m_frame.swap(m_shown);
+        m_shownValid = true;
+    } else {
+        m_shownValid = false;
+    }
+    m_stats.drawCalls = m_frameDrawCalls;
     if (!m_renderer) return;
     if (m_mode == Mode::Window) {
         if (m_keepFrame) {
@@ -613,6 +667,7 @@ void SdlBackend::windowBox(SDL_Rect& box) const {
 
 bool SdlBackend::beginPicture(int width, int height, const Transform2D& designToPixels) {
     if (!m_renderer || m_picture || width <= 0 || height <= 0 || !SDL_RenderTargetSupported(m_renderer)) return false;
+    stopRecording();
     flush();
     m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!m_picture) return false;

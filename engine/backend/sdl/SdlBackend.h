@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/FrameRecord.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,6 +34,7 @@ public:
     bool ok() const { return m_renderer != nullptr; }
     const std::string& error() const { return m_error; }
     Mode mode() const { return m_mode; }
+    SDL_Window* window() const { return m_window; }
 
     const char* name() const override { return m_mode == Mode::Window ? "sdl-window" : "sdl-software"; }
     // "sdl-window: SDL renderer opengl", say.
@@ -70,6 +72,10 @@ public:
 
 private:
     void flush();
+    void clearFrame(const Color4B& clear);
+    void drawRecord(const FrameRecord& record);
+    // Draws what was recorded of this frame; the rest draws as it comes.
+    void stopRecording();
     // Software mode: turned quads go to our own rasteriser.
     bool rasterFallback(SDL_Texture* tex);
     TTF_Font* font(const std::string& path, int size);
@@ -112,6 +118,11 @@ private:
     void windowBox(SDL_Rect& box) const;
     bool m_surfaceInWindow = false;
     SDL_Surface* m_converted = nullptr;  // the frame in the window's format
+    // Window mode on the software renderer: this frame's record, and the one
+    // the window shows (valid until the window or a texture it uses changes).
+    FrameRecord m_frame, m_shown;
+    bool m_recording = false;
+    bool m_shownValid = false;
 
     bool m_keepGeometry = false;
     std::vector<SDL_Vertex> m_geometry;

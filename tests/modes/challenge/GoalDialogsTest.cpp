@@ -25,6 +25,7 @@ namespace {
 using testing_support::buttonFaces;
 using testing_support::buttonShowing;
 using testing_support::childrenOf;
+using testing_support::labelReading;
 using testing_support::onlyMenu;
 using testing_support::spriteShowing;
 
@@ -50,13 +51,6 @@ protected:
         scene->addChild(dialog);
         driver.runScene(scene);
     }
-    static engine::LabelBMFont* labelReading(engine::Node* dialog, const std::string& text) {
-        for (engine::LabelBMFont* label : childrenOf<engine::LabelBMFont>(dialog)) {
-            if (label->getString() == text) return label;
-        }
-        return nullptr;
-    }
-
     std::vector<std::string> pressed;
 };
 

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/GameConfig.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Image.h"
 #include "model/LevelFactoryRapid.h"
+#include "engine/scene/LabelBMFont.h"
+#include "modes/challenge/GoalClearedLayer.h"
 #include "modes/challenge/GoalGameLayer.h"
 #include "modes/challenge/GoalScene.h"
 #include "tests/support/GeneratedPack.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/support/PuzzleFixtures.h"
 #include "tests/support/ScriptedPlay.h"
 #include "tests/support/Screenshot.h"
@@ -97,6 +101,27 @@ TEST_F(GoalScreensTest, ClearedDialogWithItsStars) {
     ASSERT_EQ(result.outcome, ScriptedPlay::Outcome::Cleared);
     driver.stepSeconds(2.f);  // the new-record mark and its burst
     expectMatches("challenge_cleared_dialog");
+
+    // Seven digits on the record and score lines keep clear of both
+    // captions, inside the dialog.
+    auto* scene = dynamic_cast<GoalScene*>(player.playScene());
+    ASSERT_NE(scene, nullptr);
+    GoalClearedLayer* dialog = scene->getClearedLayer();
+    engine::LabelBMFont* values[] = {dialog->getHistoryScoreLabel(), dialog->getClearedScoreLabel()};
+    for (engine::LabelBMFont* value : values) value->setString("1234567");
+    driver.step(1);
+    engine::Node* best = testing_support::labelReading(dialog, "Best score");
+    engine::Node* score = testing_support::labelReading(dialog, "Score");
+    ASSERT_TRUE(best && score);
+    engine::Sprite* background = testing_support::spriteShowing(dialog, "level_layer_bg.png");
+    ASSERT_NE(background, nullptr);
+    const std::pair<engine::Node*, engine::Node*> lines[] = {{best, values[0]}, {score, values[1]}};
+    for (const auto& [caption, value] : lines) {
+        const engine::Rect box = value->getBoundingBox();
+        EXPECT_GE(box.minX() - caption->getBoundingBox().maxX(), 10.f);
+        EXPECT_LE(box.maxX(), background->getBoundingBox().maxX() - 40.f);
+    }
+    expectMatches("challenge_cleared_seven_digits");
 }
 
 }  // namespace

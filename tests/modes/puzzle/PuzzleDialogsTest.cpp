@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/TargetSceneBuilders.h"
+#include "modes/chain/ClearedScoreColumn.h"
 #include "modes/puzzle/PuzzleScene.h"
 #include "tests/modes/puzzle/PuzzleSceneFixture.h"
 
@@ -299,18 +300,27 @@ TEST_F(PuzzleDialogsTest, ClearedValuesGrowAroundTheirPlacedPoints) {
     engine::Layer* cleared = scene->getLevelClearedLayer();
     std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(cleared);
     ASSERT_EQ(labels.size(), 6u);
-    // Best, final and time values: each caption's right edge, the gap, then
-    // half the value's first width.
-    const float gaps[] = {50.f, 20.f, 38.f};
+    // Each value at its caption's height. The time value: the caption's right
+    // edge, 38, then half the value's first width. The best and final values
+    // share one column that leaves room for seven digits right of both
+    // captions.
     std::vector<engine::Vec2> placed;
     for (int k = 0; k < 3; ++k) {
         engine::LabelBMFont* caption = labels[2 * k];
         engine::LabelBMFont* value = labels[2 * k + 1];
         EXPECT_EQ(value->getAnchorPoint(), engine::Vec2(0.5f, 0.5f)) << k;
-        EXPECT_FLOAT_EQ(value->getPositionX(), caption->getPositionX() + caption->getContentSize().width / 2.f +
-                                                   value->getContentSize().width / 2.f + gaps[k])
-            << k;
+        EXPECT_FLOAT_EQ(value->getPositionY(), caption->getPositionY()) << k;
         placed.push_back(value->getPosition());
+    }
+    EXPECT_FLOAT_EQ(labels[5]->getPositionX(), labels[4]->getPositionX() + labels[4]->getContentSize().width / 2.f +
+                                                   labels[5]->getContentSize().width / 2.f + 38.f);
+    EXPECT_FLOAT_EQ(labels[1]->getPositionX(), labels[3]->getPositionX());
+    const std::string first = labels[1]->getString();
+    labels[1]->setString("8888888");
+    const float sevenDigitsFrom = labels[1]->getBoundingBox().minX();
+    labels[1]->setString(first);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_GE(sevenDigitsFrom - labels[2 * k]->getBoundingBox().maxX(), ClearedScoreColumn::kGap - 0.01f) << k;
     }
     finishRollIn(scene);
     clearWith(scene, 123456, 1, {{1, true}});

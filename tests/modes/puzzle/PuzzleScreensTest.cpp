@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Config.h"
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -15,6 +17,7 @@
 #include "modes/puzzle/PuzzleScene.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
 #include "tests/support/GeneratedPack.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/support/ScriptedPlay.h"
 #include "tests/support/Screenshot.h"
 
@@ -97,6 +100,36 @@ TEST_F(PuzzleScreensTest, ClearedDialogAfterItsStarShow) {
     PuzzleSceneBridge::sharedInstance()->levelCleared();
     driver.stepSeconds(4.f);
     expectMatches("puzzle_cleared_dialog");
+}
+
+// Seven digits on the best and score lines grow about their centres and
+// keep clear of both captions, inside the dialog.
+TEST_F(PuzzleScreensTest, ClearedDialogWithSevenDigitScores) {
+    ScriptedPlay::Options options;
+    options.seed = 5;
+    ScriptedPlay player(driver, options);
+    PuzzleScene* scene = playAWhile(player);
+    ASSERT_NE(scene, nullptr);
+    ScreenPeek::endCleared(scene->getGameLayer(), 1234567, {{1, true}, {2, false}, {3, true}});
+    driver.stepSeconds(0.25f);
+    PuzzleSceneBridge::sharedInstance()->levelCleared();
+    driver.stepSeconds(4.f);
+    engine::Node* dialog = scene->getLevelClearedLayer();
+    engine::Node* best = testing_support::labelReading(dialog, "Best score");
+    engine::Node* score = testing_support::labelReading(dialog, "Score");
+    const std::vector<engine::LabelBMFont*> values = testing_support::labelsReading(dialog, "1238967");
+    ASSERT_TRUE(best && score);
+    ASSERT_EQ(values.size(), 2u) << "the best and the final score";
+    engine::Sprite* background = testing_support::spriteShowing(dialog, "level_layer_bg.png");
+    ASSERT_NE(background, nullptr);
+    const engine::Rect frame = background->getBoundingBox();
+    const std::pair<engine::Node*, engine::Node*> lines[] = {{best, values[0]}, {score, values[1]}};
+    for (const auto& [caption, value] : lines) {
+        const engine::Rect box = value->getBoundingBox();
+        EXPECT_GE(box.minX() - caption->getBoundingBox().maxX(), 10.f);
+        EXPECT_LE(box.maxX(), frame.maxX() - 40.f);
+    }
+    expectMatches("puzzle_cleared_seven_digits");
 }
 
 // The failed dialog keeps its buttons and score low; its picture fills the
