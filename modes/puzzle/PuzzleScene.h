@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/base/Geometry.h"
 #include "modes/chain/ChainPlayScene.h"
 
 namespace engine {
@@ -81,16 +80,9 @@ public:
     void initLevelClearedLayer();
     void initLevelFailedLayer();
     void initRatemeLayer();
-    // The star show of the cleared dialog, started by levelClearedCallback.
+    // The star show of the cleared dialog (see ClearedStarShow), started
+    // by levelClearedCallback; the new-high-score mark ends it.
     void startStarShow();
-    void showFirstStarCallback(engine::Node* node);
-    void showSecondStarCallback(engine::Node* node);
-    void showThirdStarCallback(engine::Node* node);
-    void showThirdStarEndCallback(engine::Node* node);
-    void showStar(const engine::Vec2& target, void (PuzzleScene::*next)(engine::Node*));
-    void showStarExploading(const engine::Vec2& position);
-    void countTotalScore();
-    void showHighScoreCallback(engine::Node* node);
 
     // ---- not called by the game ------------------------------------------------------
     // The failed branch of step.

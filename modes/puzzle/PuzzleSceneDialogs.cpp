@@ -1,5 +1,5 @@
 // The contents of the Puzzle scene's dialogs (pause, level cleared, level
-// failed, rate me) and the cleared dialog's star show. The scene's flows
+// failed, rate me) and the start of the cleared dialog's star show. The scene's flows
 // open and close the dialogs; the buttons call the scene's callbacks, which
 // decide in which states they act.
 //
@@ -24,9 +24,10 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "modes/chain/ClearedScoreColumn.h"
+#include "modes/chain/ClearedStarShow.h"
+#include "modes/chain/RatePrompt.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleScene.h"
 
@@ -37,7 +38,6 @@ namespace {
 constexpr int kGreyStarTag = 100;
 constexpr int kHighScoreMarkTag = 104;
 constexpr int kLastLevel = 600;
-constexpr float kStarFlight = 0.7f;
 
 engine::Sprite* frameSprite(const char* name) { return engine::Sprite::createWithSpriteFrameName(name); }
 
@@ -251,141 +251,16 @@ void PuzzleScene::initLevelFailedLayer() {
 // ---- rate me ---------------------------------------------------------------------------
 
 void PuzzleScene::initRatemeLayer() {
-    if (engine::Sprite* background = frameSprite("rate_bg.png")) {
-        background->setPosition(static_cast<float>(Layout::LEVEL_LAYER_BG_X),
-                                static_cast<float>(Layout::LEVEL_LAYER_BG_Y));
-        m_rateMeLayer->addChild(background, 0);
-    }
-    engine::MenuItemSprite* rate = makeButton("rate_me.png", "rate_me_selected.png", this, &PuzzleScene::menuRatemeCallback);
-    if (rate)
-        rate->setPosition(static_cast<float>(Layout::HALF_WIDTH + 110), static_cast<float>(Layout::HALF_HEIGHT - 140));
-    engine::MenuItemSprite* noThanks =
-        makeButton("no_thanks.png", "no_thanks_selected.png", this, &PuzzleScene::menuNothanksCallback);
-    LayoutUtils::outCentreLeft(rate, noThanks, Layout::LAYER_PAUSE_WORD_GAP, 0);
-    engine::Menu* menu = engine::Menu::create(rate, noThanks);
-    menu->setPosition(0.f, 0.f);
-    m_rateMeLayer->addChild(menu, 2);
+    RatePrompt::build(m_rateMeLayer, engine::MenuItem::bind(this, &PuzzleScene::menuRatemeCallback),
+                      engine::MenuItem::bind(this, &PuzzleScene::menuNothanksCallback));
 }
 
 // ---- the star show -------------------------------------------------------------------------
-//
-// Each collected star flies in from three times its size and lands on its
-// grey star; a burst marks the grey star before the first flight and each
-// landed star whose successor follows right after it, and star 3 always.
-// The show ends with the new-high-score mark (when the total beat the
-// best).
-
-namespace {
-
-bool collected(const std::map<int, bool>& stars, int k) {
-    auto it = stars.find(k);
-    return it != stars.end() && it->second;
-}
-
-engine::Vec2 starOffset() {
-    const float offset = static_cast<float>(Layout::LEVEL_CLEARD_STAR_OFFSET);
-    return {offset, offset};
-}
-
-}  // namespace
 
 void PuzzleScene::startStarShow() {
-    engine::Node* dialog = m_levelClearedLayer;
-    if (m_gameLayer->getStars() < 1) {
-        countTotalScore();
-        m_starMap.clear();
-        return;
-    }
-    if (collected(m_starMap, 1)) {
-        showFirstStarCallback(dialog->getChildByTag(kGreyStarTag + 1));
-    } else if (collected(m_starMap, 2)) {
-        showSecondStarCallback(dialog->getChildByTag(kGreyStarTag + 2));
-    } else if (collected(m_starMap, 3)) {
-        engine::Node* grey = dialog->getChildByTag(kGreyStarTag + 3);
-        showStar((grey ? grey->getPosition() : engine::Vec2()) - starOffset(), &PuzzleScene::showThirdStarEndCallback);
-    } else {
-        // Stars counted but none marked collected: the show still ends.
-        countTotalScore();
-        m_starMap.clear();
-    }
-}
-
-void PuzzleScene::showFirstStarCallback(engine::Node* node) {
-    if (!collected(m_starMap, 1)) return;
-    if (node) showStarExploading(node->getPosition());
-    engine::Node* grey = m_levelClearedLayer->getChildByTag(kGreyStarTag + 1);
-    showStar((grey ? grey->getPosition() : engine::Vec2()) - starOffset(), &PuzzleScene::showSecondStarCallback);
-}
-
-void PuzzleScene::showSecondStarCallback(engine::Node* node) {
-    if (collected(m_starMap, 2)) {
-        if (node) showStarExploading(node->getPosition());
-        engine::Node* grey = m_levelClearedLayer->getChildByTag(kGreyStarTag + 2);
-        showStar((grey ? grey->getPosition() : engine::Vec2()) - starOffset(), &PuzzleScene::showThirdStarCallback);
-    } else if (collected(m_starMap, 3)) {
-        engine::Node* grey = m_levelClearedLayer->getChildByTag(kGreyStarTag + 3);
-        showStar((grey ? grey->getPosition() : engine::Vec2()) - starOffset(), &PuzzleScene::showThirdStarEndCallback);
-    } else {
-        countTotalScore();
-        m_starMap.clear();
-    }
-}
-
-void PuzzleScene::showThirdStarCallback(engine::Node* node) {
-    if (collected(m_starMap, 3)) {
-        if (node) showStarExploading(node->getPosition());
-        engine::Node* grey = m_levelClearedLayer->getChildByTag(kGreyStarTag + 3);
-        showStar((grey ? grey->getPosition() : engine::Vec2()) - starOffset(), &PuzzleScene::showThirdStarEndCallback);
-    } else {
-        countTotalScore();
-        m_starMap.clear();
-    }
-}
-
-void PuzzleScene::showThirdStarEndCallback(engine::Node* node) {
-    if (node) showStarExploading(node->getPosition());
-    countTotalScore();
-    m_starMap.clear();
-}
-
-void PuzzleScene::showStar(const engine::Vec2& target, void (PuzzleScene::*next)(engine::Node*)) {
-    engine::Sprite* star = frameSprite("large_star.png");
-    if (!star) {
-        // Without the star picture the show goes on without its flight.
-        (this->*next)(nullptr);
-        return;
-    }
-    star->setPosition(target);
-    star->setScale(3.f);
-    m_levelClearedLayer->addChild(star, 2);
-    star->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kStarFlight, 1.f), engine::MoveBy::create(kStarFlight, starOffset())),
-        engine::CallFuncN::create(this, next)));
-}
-
-void PuzzleScene::showStarExploading(const engine::Vec2& position) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create("effects/star_exploding.plist");
-    if (!burst) return;
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(position);
-    m_levelClearedLayer->addChild(burst, 100);
-}
-
-void PuzzleScene::countTotalScore() {
-    if (!m_isNewHighScore) return;
-    engine::Node* mark = m_levelClearedLayer->getChildByTag(kHighScoreMarkTag);
-    if (!mark) return;
-    const float offset = static_cast<float>(Layout::LEVEL_CLEARD_STAR_OFFSET);
-    const engine::Vec2 place = mark->getPosition();
-    mark->setVisible(true);
-    mark->setPosition(place + engine::Vec2(offset, -offset));
-    mark->setScale(3.f);
-    mark->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kStarFlight, 1.f),
-                              engine::MoveBy::create(kStarFlight, engine::Vec2(-offset, offset))),
-        engine::CallFuncN::create(this, &PuzzleScene::showHighScoreCallback)));
-}
-
-void PuzzleScene::showHighScoreCallback(engine::Node* node) {
-    if (node) showStarExploading(node->getPosition());
+    ClearedStarShow::Dialog dialog;
+    dialog.layer = m_levelClearedLayer;
+    dialog.firstSlotTag = kGreyStarTag + 1;
+    dialog.markTag = kHighScoreMarkTag;
+    ClearedStarShow::start(dialog, m_starMap, m_gameLayer->getStars(), m_isNewHighScore, [this] { m_starMap.clear(); });
 }
