@@ -25,6 +25,7 @@
 #include "model/PathFactory.h"
 #include "model/PathFactoryRapid.h"
 #include "model/PathManager.h"
+#include "sidegames/towerdefence/ReaderJson.h"
 #include "tests/model/ModelFixture.h"
 
 namespace fs = std::filesystem;
@@ -152,6 +153,29 @@ TEST_F(HostileInputTest, AFarControlPointLeavesItsTrackOut) {
     }
     EXPECT_EQ(linesStartingWith("[PathFactoryRapid] track path1 is longer than"), 1);
     EXPECT_EQ(linesStartingWith("[PathFactory] track path1 is longer than"), 1);
+}
+
+// The kit reads its value lists through the shared parse: brackets nested
+// 100,000 deep are skipped as an element of another kind, or, left open,
+// make the file unreadable with the reader's line.
+TEST_F(HostileInputTest, DeepBracketsInAValueListAreSkippedOrRefused) {
+    struct Case {
+        const char* file;
+        std::vector<int> speed;
+        size_t lines;
+    };
+    const Case cases[] = {{"deep-brackets.json", {1, 2}, 0}, {"deep-brackets-unclosed.json", {}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = writeText(std::string("td/") + c.file, hostile(std::string("tdef_values/") + c.file));
+        m_log.clear();
+        std::vector<int> speed;
+        for (const engine::Value& v : ReaderJson::LoadJsonIntFromFile(path, "speed")) speed.push_back(v.asInt());
+        EXPECT_EQ(speed, c.speed);
+        EXPECT_EQ(ReaderJson::LoadJsonStringFromFile(path, "names").size(), c.speed.empty() ? 0u : 1u);
+        EXPECT_EQ(linesStartingWith("ReaderJson: "), static_cast<int>(2 * c.lines));
+        EXPECT_EQ(m_log.size(), 2 * c.lines);
+    }
 }
 
 TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {

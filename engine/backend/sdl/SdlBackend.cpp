@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/backend/sdl/SdlMixerAudio.h"
+#include "engine/backend/sdl/SoftwareCopy.h"
 #include "engine/backend/sdl/SoftwareRaster.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Image.h"
@@ -148,7 +149,6 @@ void SdlBackend::resizeSurface(Size size) {
     if (m_mode != Mode::Software) return;
     for (auto& [h, t] : m_textures) SDL_DestroyTexture(t);
     m_textures.clear();
-    m_cpuTextures.clear();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.width)),
@@ -259,10 +259,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 TextureHandle SdlBackend::createTexture(const Image& image) {
     if (!m_renderer || image.empty()) return 0;
-    // Off-screen, a texture is a render target, so the rasteriser for turned
-    // quads can read its pixels back the first time it needs them; no copy
-    // is kept for textures that are never drawn turned.
-    const int access = m_surface ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    // Off-screen, a texture is a streaming one: on SDL's software renderer
+    // its lock hands out its own pixels, so our rasteriser and copies read
+    // them in place and no second copy is kept.
+    const int access = m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, access, image.width(), image.height());
     if (!tex && access != SDL_TEXTUREACCESS_STATIC)
         tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -285,23 +285,19 @@ TextureHandle SdlBackend::createTexture(const Image& image) {
     return h;
 }
 
-const SdlBackend::CpuPixels* SdlBackend::cpuPixels(TextureHandle handle, SDL_Texture* tex) {
-    auto found = m_cpuTextures.find(handle);
-    if (found != m_cpuTextures.end()) return &found->second;
+bool SdlBackend::texturePixels(SDL_Texture* tex, RasterTexture& out) {
     int access = 0, w = 0, h = 0;
-    if (!m_surface || m_picture || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 ||
-        access != SDL_TEXTUREACCESS_TARGET)
-        return nullptr;
-    CpuPixels cpu;
-    cpu.width = w;
-    cpu.height = h;
-    cpu.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    SDL_RenderFlush(m_renderer);
-    const bool read = SDL_SetRenderTarget(m_renderer, tex) == 0 &&
-                      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, cpu.rgba.data(), w * 4) == 0;
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    if (!read) return nullptr;
-    return &m_cpuTextures.emplace(handle, std::move(cpu)).first->second;
+    if (!m_surface || SDL_QueryTexture(tex, nullptr, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    // The software renderer's lock is the texture's surface itself, which
+    // stays put while the texture lives and is only read here.
+    SDL_UnlockTexture(tex);
+    if (!pixels || pitch != w * 4) return false;
+    out = RasterTexture{static_cast<const uint8_t*>(pixels), w, h};
+    return true;
 }
 
 void SdlBackend::destroyTexture(TextureHandle handle) {
@@ -313,7 +309,6 @@ void SdlBackend::destroyTexture(TextureHandle handle) {
     if (m_batchTexture == handle) flush();
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
-    m_cpuTextures.erase(handle);
     m_opaqueTextures.erase(handle);
     m_stats.texturesAlive = m_textures.size();
 }
@@ -530,57 +525,104 @@ bool rasterBlendFor(BlendFunc b, RasterBlend& out) {
     return true;
 }
 
+// An axis-aligned quad that SDL copies texel for pixel: untinted, corners on
+// whole pixels, unflipped, its texels (whole too) as many as its pixels.
+bool plainCopy(const SDL_Vertex* v, int texWidth, int texHeight, CopyRect& out) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Color& c = v[k].color;
+        if ((c.r & c.g & c.b & c.a) != 255) return false;
+        x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+    }
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+        std::fabs(x1) > 65536.f || std::fabs(y1) > 65536.f || std::fabs(x0) > 65536.f || std::fabs(y0) > 65536.f)
+        return false;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    for (int k = 0; k < 6; ++k) {
+        (v[k].position.x == x0 ? u0 : u1) = v[k].tex_coord.x * static_cast<float>(texWidth);
+        (v[k].position.y == y0 ? v0 : v1) = v[k].tex_coord.y * static_cast<float>(texHeight);
+    }
+    // The texel corners each vertex names must agree and be whole texels.
+    for (int k = 0; k < 6; ++k) {
+        const float u = v[k].tex_coord.x * static_cast<float>(texWidth);
+        const float t = v[k].tex_coord.y * static_cast<float>(texHeight);
+        if (u != (v[k].position.x == x0 ? u0 : u1) || t != (v[k].position.y == y0 ? v0 : v1)) return false;
+    }
+    if (u0 != std::floor(u0) || v0 != std::floor(v0) || u1 - u0 != x1 - x0 || v1 - v0 != y1 - y0) return false;
+    out = CopyRect{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(x0), static_cast<int>(y0),
+                   static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    return out.width > 0 && out.height > 0 && out.sx >= 0 && out.sy >= 0 && out.sx + out.width <= texWidth &&
+           out.sy + out.height <= texHeight;
+}
+
 }  // namespace
 
 bool SdlBackend::rasterFallback(SDL_Texture* tex) {
     RasterBlend blend;
     if (!m_surface || !rasterBlendFor(m_batchBlend, blend)) return false;
-    const SDL_BlendMode mode = batchIsOpaque() ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
+    const bool opaque = batchIsOpaque();
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : sdlBlend(m_batchBlend);
     if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const CpuPixels* cpu = nullptr;
+    int texWidth = 0, texHeight = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texWidth, &texHeight);
+    // SDL blends a translucent copy a pixel at a time; ours takes four. Its
+    // opaque copies are plain memory copies already.
+    const bool copies = m_batchBlend == BlendFunc::ALPHA && !opaque && m_surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    bool haveTexels = false;
     RasterTexture source{nullptr, 0, 0};
 
-    // Axis-aligned quads stay with SDL's fast blits; runs of turned ones are
-    // drawn here, in order, after what SDL has queued so far. A run of
-    // axis-aligned quads lies contiguous in the batch, so SDL gets it in place.
-    size_t i = 0;
+    // What draws a batch's quad: SDL's blits for axis-aligned ones, ours for
+    // plain translucent copies and for turned quads (and lone triangles).
+    enum class Way { Sdl, Copy, Raster };
+    CopyRect rect;
     const size_t n = m_batch.size();
+    auto wayAt = [&](size_t i) {
+        if (i + 6 > n || !isAxisAlignedQuad(&m_batch[i])) return Way::Raster;
+        if (copies && plainCopy(&m_batch[i], texWidth, texHeight, rect)) return Way::Copy;
+        return Way::Sdl;
+    };
+    // SDL's quads are drawn in runs, in order with ours: a run lies
+    // contiguous in the batch, so SDL gets it in place.
+    size_t i = 0;
     size_t runStart = 0;
     auto drawRun = [&](size_t end) {
         if (end > runStart)
             SDL_RenderGeometry(m_renderer, tex, m_batch.data() + runStart, static_cast<int>(end - runStart), nullptr, 0);
     };
     while (i < n) {
-        const bool quad = i + 6 <= n;
-        if (quad && isAxisAlignedQuad(&m_batch[i])) {
+        Way way = wayAt(i);
+        if (way == Way::Sdl) {
             i += 6;
             continue;
         }
         drawRun(i);
         runStart = i;
-        if (!cpu) {
-            // The first turned quad of this texture: its pixels, read back once.
-            cpu = cpuPixels(m_batchTexture, tex);
-            if (!cpu) {
+        if (!haveTexels) {
+            haveTexels = texturePixels(tex, source);
+            if (!haveTexels) {
                 drawRun(n);  // SDL draws the rest as it can
                 return true;
             }
-            source = RasterTexture{cpu->rgba.data(), cpu->width, cpu->height};
         }
         SDL_RenderFlush(m_renderer);
         SDL_LockSurface(m_surface);
         const RasterTarget target{static_cast<uint8_t*>(m_surface->pixels), m_surface->w, m_surface->h,
                                   m_surface->pitch};
-        while (i + 3 <= n && !(i + 6 <= n && isAxisAlignedQuad(&m_batch[i]))) {
+        for (; i < n && way != Way::Sdl; way = i < n ? wayAt(i) : Way::Sdl) {
+            if (way == Way::Copy) {
+                blendCopy(target, source, rect);
+                i += 6;
+                continue;
+            }
             const size_t step = i + 6 <= n ? 6 : 3;
             for (size_t k = 0; k < step; k += 3) rasterTriangle(target, source, &m_batch[i + k], blend);
             i += step;
         }
         SDL_UnlockSurface(m_surface);
         runStart = i;
-        if (i + 3 > n) break;
     }
-    drawRun(std::min(i, n));
+    drawRun(n);
     return true;
 }
 

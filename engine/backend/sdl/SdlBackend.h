@@ -22,6 +22,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+struct RasterTexture;
+
 class SdlBackend : public Backend {
 public:
     enum class Mode { Window, Software };
@@ -90,14 +92,9 @@ private:
     bool m_ttfInit = false;
 
     std::map<TextureHandle, SDL_Texture*> m_textures;
-    struct CpuPixels {
-        std::vector<uint8_t> rgba;
-        int width = 0, height = 0;
-    };
-    // Software mode: the pixels of textures drawn turned, read back the first
-    // time one is; null where they cannot be read.
-    const CpuPixels* cpuPixels(TextureHandle handle, SDL_Texture* tex);
-    std::map<TextureHandle, CpuPixels> m_cpuTextures;
+    // Software mode: a texture's own pixels, in place, for our rasteriser and
+    // copies; false where they cannot be had.
+    bool texturePixels(SDL_Texture* tex, RasterTexture& out);
     // Textures whose every pixel is opaque: an opaque batch of one draws as
     // a plain copy, which gives the blend's pixels at a fraction of its cost.
     std::set<TextureHandle> m_opaqueTextures;
