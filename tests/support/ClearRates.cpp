@@ -51,17 +51,22 @@ std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, 
                                                                         : ScriptedPlay::Options();
             options.seed = seed;
             options.maxSeconds = kMaxSeconds;
-            // The perfect player aims without fault and takes 0.4 s a shot. In
-            // Puzzle it is patient: a ball that would only feed the chain goes
-            // off the screen.
+            // The perfect player aims without fault, takes 0.4 s a shot and is
+            // patient: a ball that would only feed the chain goes off the screen.
             if (player == Player::Perfect) {
                 options.framesPerShot = kPerfectFramesPerShot;
-                options.patient = !challenge;
+                options.patient = true;
             }
-            // In Challenge it takes 0.8 s: the feed between its shots brings
-            // the pairs that make runs, and a shot limit counts every shot
-            // that only joins a ball.
-            if (player == Player::Perfect && challenge) options.framesPerShot = kPerfectChallengeFramesPerShot;
+            // Challenge's perfect player is the plain one (the Challenge
+            // limits are measured against it) at 0.8 s a shot: the feed
+            // between its shots brings the pairs that make runs, and a shot
+            // limit counts every shot that only joins a ball.
+            if (player == Player::Perfect && challenge) {
+                options = ScriptedPlay::Options();
+                options.seed = seed;
+                options.maxSeconds = kMaxSeconds;
+                options.framesPerShot = kPerfectChallengeFramesPerShot;
+            }
             ScriptedPlay play(driver, options, playMode);
             if (!play.start()) continue;
             ++level.plays;
