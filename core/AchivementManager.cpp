@@ -67,8 +67,7 @@ int AchivementManager::lastLevelId(GameModes mode) { return mode == GAME_MODE_PU
 bool AchivementManager::parse(const std::string& text, RecordMap& records, int lastId) {
     if (text.empty()) return true;
     rapidjson::Document doc;
-    RapidJsonRead::parse(doc, text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) return false;
+    if (!RapidJsonRead::parseCutNumbers(doc, text) || !doc.IsArray()) return false;
     bool complete = true;
     for (const auto& element : doc.GetArray()) {
         if (!element.IsObject()) {

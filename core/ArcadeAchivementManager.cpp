@@ -46,8 +46,7 @@ ArcadeAchivementManager::~ArcadeAchivementManager() = default;
 bool ArcadeAchivementManager::init() {
     const std::string text = GameConfig::getArcadeAchivement();
     rapidjson::Document doc;
-    if (!text.empty()) RapidJsonRead::parse(doc, text.data(), text.size());
-    if (text.empty() || doc.HasParseError() || !doc.IsArray()) {
+    if (text.empty() || !RapidJsonRead::parseCutNumbers(doc, text) || !doc.IsArray()) {
         // A text that cannot be read at all counts as no text, after it is
         // kept for the copy aside: the player sees a full table.
         if (!text.empty()) m_unreadable = text;

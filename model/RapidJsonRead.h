@@ -29,4 +29,9 @@ public:
     // Parses exactly size bytes (a zero byte inside is an error). Neither
     // form recurses, so nesting depth is bounded only by memory.
     static void parse(rapidjson::Document& doc, const char* data, std::size_t size);
+    // Parses the whole text, reading each number on its own: one the parser
+    // refuses (an exponent above 308, hundreds of digits) becomes null, a
+    // member of the wrong type, and the rest of the text is still read.
+    // False, with doc null, when the text itself is no JSON.
+    static bool parseCutNumbers(rapidjson::Document& doc, const std::string& text);
 };
