@@ -29,14 +29,6 @@ const int kAllChallengeStars = 900;
 const int kPictureDrop = 70;
 const char* const kPackNames[] = {"Beginner", "Medium", "Advanced"};
 
-std::string packPicture(int pack) {
-    const engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
-    const std::string own = ScreenParts::format("goal_world_select_%02d.png", pack);
-    if (frames.spriteFrameByName(own)) return own;
-    if (frames.spriteFrameByName("goal_world_select_01.png")) return "goal_world_select_01.png";
-    return "goal_world_select_default.png";
-}
-
 }  // namespace
 
 engine::Scene* GoalPackSelectScene::scene() {
@@ -74,14 +66,7 @@ bool GoalPackSelectScene::init() {
     addBackdrop(true);
     createSideLayers();
 
-    engine::LabelBMFont* total = ScreenParts::label(
-        ScreenParts::format("%d/%d", records->getAllStar(m_mode), kAllChallengeStars), AssetsHelper::FONT_DEFAULT,
-        m_frontLayer, 1);
-    total->setPosition(static_cast<float>(Layout::TOTAL_STAR_X), static_cast<float>(Layout::TOTAL_STAR_Y));
-    ScreenParts::addSprite(m_frontLayer, "star.png",
-                           total->getPositionX() + total->getContentSize().width / 2.f +
-                               static_cast<float>(Layout::TOTAL_STAR_GAP),
-                           total->getPositionY(), 1);
+    addStarTotal(records->getAllStar(m_mode), kAllChallengeStars);
 
     const int maxPack = GameConfig::getGoalMaxSeason();
     engine::log("maxUnlockSeason:%d", maxPack);
@@ -95,7 +80,7 @@ bool GoalPackSelectScene::init() {
         const float y = static_cast<float>(Layout::HALF_HEIGHT - kPictureDrop);
         if (pack == m_pageCount) {
             ScreenParts::addSprite(m_pageLayer, "goal_world_coming.png", x, y);
-        } else if (engine::Sprite* picture = ScreenParts::addSprite(m_pageLayer, packPicture(pack), x, y)) {
+        } else if (engine::Sprite* picture = ScreenParts::addSprite(m_pageLayer, cardPicture("goal_world_select", pack), x, y)) {
             picture->setTag(pack);
             m_tapList.push_back(picture);
             engine::LabelBMFont* name = ScreenParts::label(kPackNames[i], AssetsHelper::FONT_DEFAULT, m_pageLayer, 2);
@@ -109,10 +94,7 @@ bool GoalPackSelectScene::init() {
         addPageDot(i);
     }
 
-    if (engine::MenuItemSprite* back =
-            ScreenParts::addBackButton(m_backLayer, static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y), this, &GoalPackSelectScene::menuBackCallback)) {
-        BallUtils::shake(back, Layout::SHAKE_MIN, Layout::SHAKE_MAX);
-    }
+    addShakingBackButton(engine::MenuItem::bind(this, &GoalPackSelectScene::menuBackCallback));
 
     slideIn();
     enablePaging();
@@ -135,14 +117,7 @@ void GoalPackSelectScene::onExit() {
 }
 
 void GoalPackSelectScene::tapAction(engine::Sprite* hit) {
-    const int pack = hit->getTag();
-    AudioManager::playButton();
-    engine::log("pTarget:%d", pack);
-    if (pack > GameConfig::getGoalMaxSeason()) {
-        pulseLockHint("GoalPackSelectScene");
-        return;
-    }
-    goToLevelScene(pack);
+    if (opensCard(hit, GameConfig::getGoalMaxSeason(), "GoalPackSelectScene")) goToLevelScene(hit->getTag());
 }
 
 void GoalPackSelectScene::goToLevelScene(int pack) {
@@ -165,9 +140,7 @@ void GoalPackSelectScene::leaveToMenu() {
     leaveScene();
 }
 
-void GoalPackSelectScene::leaveScene() {
-    slideOut({static_cast<float>(Layout::WIDTH + Layout::WIDTH * m_currentPage), 0.f});
-}
+void GoalPackSelectScene::leaveScene() { slideOutPastPage(); }
 
 void GoalPackSelectScene::leaveSceneCallback() { replaceWithHeldScene(); }
 

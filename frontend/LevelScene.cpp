@@ -79,14 +79,7 @@ void LevelScene::initWithSeasonId(int season) {
     const GameModes mode = static_cast<GameModes>(m_gameMode);
     AchivementManager* records = AchivementManager::sharedAchivementManager();
 
-    engine::LabelBMFont* total =
-        ScreenParts::label(ScreenParts::format("%d/%d", records->getSeasonStar(mode, season), kSeasonStars),
-                           AssetsHelper::FONT_DEFAULT, m_frontLayer, 1);
-    total->setPosition(static_cast<float>(Layout::TOTAL_STAR_X), static_cast<float>(Layout::TOTAL_STAR_Y));
-    ScreenParts::addSprite(m_frontLayer, "star.png",
-                           total->getPositionX() + total->getContentSize().width / 2.f +
-                               static_cast<float>(Layout::TOTAL_STAR_GAP),
-                           total->getPositionY(), 1);
+    addStarTotal(records->getSeasonStar(mode, season), kSeasonStars);
 
     // Blocks and locks share the sheet's texture; without it they are drawn
     // one by one.

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
+#include "core/BallUtils.h"
 #include "core/Layout.h"
 #include "core/GameUtils.h"
 #include "core/LayoutUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/runtime/Context.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/BTouchHelper.h"
 #include "frontend/ScreenParts.h"
@@ -137,3 +144,45 @@ void PagedScreen::pulseLockHint(const char* screen) {
 }
 
 void PagedScreen::challegenTouchState(engine::Node*) { m_hintPulsing = false; }
+
+// ---- card screens -----------------------------------------------------------------------
+
+std::string PagedScreen::cardPicture(const char* prefix, int n) {
+    const engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
+    const std::string own = ScreenParts::format("%s_%02d.png", prefix, n);
+    if (frames.spriteFrameByName(own)) return own;
+    const std::string first = ScreenParts::format("%s_01.png", prefix);
+    if (frames.spriteFrameByName(first)) return first;
+    return ScreenParts::format("%s_default.png", prefix);
+}
+
+void PagedScreen::addStarTotal(int collected, int all) {
+    engine::LabelBMFont* total = ScreenParts::label(ScreenParts::format("%d/%d", collected, all),
+                                                    AssetsHelper::FONT_DEFAULT, m_frontLayer, 1);
+    total->setPosition(static_cast<float>(Layout::TOTAL_STAR_X), static_cast<float>(Layout::TOTAL_STAR_Y));
+    ScreenParts::addSprite(m_frontLayer, "star.png",
+                           total->getPositionX() + total->getContentSize().width / 2.f +
+                               static_cast<float>(Layout::TOTAL_STAR_GAP),
+                           total->getPositionY(), 1);
+}
+
+void PagedScreen::addShakingBackButton(engine::MenuItem::Callback callback) {
+    if (engine::MenuItemSprite* back =
+            ScreenParts::addBackButton(m_backLayer, static_cast<float>(Layout::BACK_LEVEL_X),
+                                       static_cast<float>(Layout::BACK_LEVEL_Y), std::move(callback))) {
+        BallUtils::shake(back, Layout::SHAKE_MIN, Layout::SHAKE_MAX);
+    }
+}
+
+bool PagedScreen::opensCard(engine::Sprite* hit, int maxOpen, const char* screen) {
+    const int card = hit->getTag();
+    AudioManager::playButton();
+    engine::log("pTarget:%d", card);
+    if (card <= maxOpen) return true;
+    pulseLockHint(screen);
+    return false;
+}
+
+void PagedScreen::slideOutPastPage() {
+    slideOut({static_cast<float>(Layout::WIDTH + Layout::WIDTH * m_currentPage), 0.f});
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/MenuItem.h"
 #include "frontend/SlidingScreen.h"
 
 namespace engine {
@@ -71,6 +72,20 @@ protected:
     // 1001 + page), one pulse at a time; screen names the log line of a page
     // without a hint.
     void pulseLockHint(const char* screen);
+
+    // The card screens' parts (worlds, packs, levels). The picture of card n,
+    // "<prefix>_NN.png"; else the first card's, else "<prefix>_default.png".
+    static std::string cardPicture(const char* prefix, int n);
+    // "collected/all" at the star-total place in the front layer, a star
+    // after it.
+    void addStarTotal(int collected, int all);
+    // The back button at the level screens' back place, shaking.
+    void addShakingBackButton(engine::MenuItem::Callback callback);
+    // A tap on a card: the button sound and its log line; a card above
+    // maxOpen pulses the lock hint instead and gives false.
+    bool opensCard(engine::Sprite* hit, int maxOpen, const char* screen);
+    // The front layer slides out past the current page.
+    void slideOutPastPage();
 
     engine::Layer* m_pageLayer = nullptr;
     engine::Layer* m_dotLayer = nullptr;

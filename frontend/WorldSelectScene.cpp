@@ -31,15 +31,6 @@ const int kAllPuzzleStars = 1800;
 const int kWorldStars = 300;
 const char* const kWorldNames[] = {"PUZZLE I", "PUZZLE II", "PUZZLE III", "PUZZLE IV", "PUZZLE V", "PUZZLE VI"};
 
-// The world's own picture, else the first world's, else the default one.
-std::string worldPicture(int world) {
-    const engine::SpriteFrameCache& frames = engine::Context::current().spriteFrames();
-    const std::string own = ScreenParts::format("world_select_%02d.png", world);
-    if (frames.spriteFrameByName(own)) return own;
-    if (frames.spriteFrameByName("world_select_01.png")) return "world_select_01.png";
-    return "world_select_default.png";
-}
-
 }  // namespace
 
 engine::Scene* WorldSelectScene::scene() {
@@ -76,14 +67,7 @@ bool WorldSelectScene::init() {
     addBackdrop(true);
     createSideLayers();
 
-    engine::LabelBMFont* total = ScreenParts::label(
-        ScreenParts::format("%d/%d", records->getAllStar(GAME_MODE_PUZZLE), kAllPuzzleStars), AssetsHelper::FONT_DEFAULT,
-        m_frontLayer, 1);
-    total->setPosition(static_cast<float>(Layout::TOTAL_STAR_X), static_cast<float>(Layout::TOTAL_STAR_Y));
-    ScreenParts::addSprite(m_frontLayer, "star.png",
-                           total->getPositionX() + total->getContentSize().width / 2.f +
-                               static_cast<float>(Layout::TOTAL_STAR_GAP),
-                           total->getPositionY(), 1);
+    addStarTotal(records->getAllStar(GAME_MODE_PUZZLE), kAllPuzzleStars);
 
     const int maxWorld = GameConfig::getPuzzleMaxSeason();
     m_currentPage = 0;
@@ -96,7 +80,7 @@ bool WorldSelectScene::init() {
         const float y = static_cast<float>(Layout::HALF_HEIGHT);
         if (world == m_pageCount) {
             ScreenParts::addSprite(m_pageLayer, "world_coming.png", x, y);
-        } else if (engine::Sprite* picture = ScreenParts::addSprite(m_pageLayer, worldPicture(world), x, y)) {
+        } else if (engine::Sprite* picture = ScreenParts::addSprite(m_pageLayer, cardPicture("world_select", world), x, y)) {
             picture->setTag(world);
             m_tapList.push_back(picture);
             engine::LabelBMFont* name = ScreenParts::label(kWorldNames[i], AssetsHelper::FONT_DEFAULT, m_pageLayer);
@@ -117,10 +101,7 @@ bool WorldSelectScene::init() {
         addPageDot(i);
     }
 
-    if (engine::MenuItemSprite* back =
-            ScreenParts::addBackButton(m_backLayer, static_cast<float>(Layout::BACK_LEVEL_X), static_cast<float>(Layout::BACK_LEVEL_Y), this, &WorldSelectScene::menuBackCallback)) {
-        BallUtils::shake(back, Layout::SHAKE_MIN, Layout::SHAKE_MAX);
-    }
+    addShakingBackButton(engine::MenuItem::bind(this, &WorldSelectScene::menuBackCallback));
 
     slideIn();
     enablePaging();
@@ -143,14 +124,7 @@ void WorldSelectScene::onExit() {
 }
 
 void WorldSelectScene::tapAction(engine::Sprite* hit) {
-    const int world = hit->getTag();
-    AudioManager::playButton();
-    engine::log("pTarget:%d", world);
-    if (world > GameConfig::getPuzzleMaxSeason()) {
-        pulseLockHint("WorldSelectScene");
-        return;
-    }
-    goToLevelScene(world);
+    if (opensCard(hit, GameConfig::getPuzzleMaxSeason(), "WorldSelectScene")) goToLevelScene(hit->getTag());
 }
 
 void WorldSelectScene::goToLevelScene(int world) {
@@ -173,9 +147,7 @@ void WorldSelectScene::leaveToMenu() {
     replaceWithHeldScene();
 }
 
-void WorldSelectScene::leaveScene() {
-    slideOut({static_cast<float>(Layout::WIDTH + Layout::WIDTH * m_currentPage), 0.f});
-}
+void WorldSelectScene::leaveScene() { slideOutPastPage(); }
 
 void WorldSelectScene::leaveSceneCallback() { replaceWithHeldScene(); }
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "core/Config.h"
+#include "core/GameConfig.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
+#include "modes/challenge/GoalGameLayer.h"
+#include "modes/challenge/GoalScene.h"
 #include "tests/support/GeneratedPack.h"
 #include "tests/support/ScriptedPlay.h"
 
@@ -15,6 +18,7 @@ namespace {
 // A level a newcomer cannot clear in ten minutes is lost all the same.
 constexpr float kMaxSeconds = 600.f;
 constexpr int kPerfectFramesPerShot = 24;
+constexpr int kPerfectChallengeFramesPerShot = 48;
 
 }  // namespace
 
@@ -25,18 +29,24 @@ std::vector<unsigned> ClearRates::seeds(int count) {
 }
 
 std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, Player player,
-                                                   const std::vector<unsigned>& seeds) {
+                                                   const std::vector<unsigned>& seeds, Mode mode) {
     std::vector<Level> out;
     const std::string pack = GeneratedPack::root();
     if (pack.empty()) return out;
     engine::HeadlessDriver driver;
     engine::setLogSink([](const std::string&) {});
     ScriptedPlay::prepareServices(driver, pack);
+    const bool challenge = mode == Mode::Challenge;
+    const ScriptedPlay::PlayMode& playMode = challenge ? ScriptedPlay::challenge() : ScriptedPlay::puzzle();
     for (int id : ids) {
         Level level;
         level.id = id;
         for (unsigned seed : seeds) {
-            Config::setCurrentLevel(id);
+            if (challenge) {
+                GameConfig::setClassicalCurrentLevel(id);
+            } else {
+                Config::setCurrentLevel(id);
+            }
             ScriptedPlay::Options options = player == Player::HumanLike ? ScriptedPlay::humanLike(seed)
                                                                         : ScriptedPlay::Options();
             options.seed = seed;
@@ -45,7 +55,17 @@ std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, 
             // its own top pace every shot that only joins a ball feeds the chain
             // faster than its runs clear it.
             if (player == Player::Perfect) options.framesPerShot = kPerfectFramesPerShot;
-            ScriptedPlay play(driver, options);
+            // Challenge's perfect player is the plain one (the Challenge
+            // limits are measured against it) at 0.8 s a shot: the feed
+            // between its shots brings the pairs that make runs, and a shot
+            // limit counts every shot that only joins a ball.
+            if (player == Player::Perfect && challenge) {
+                options = ScriptedPlay::Options();
+                options.seed = seed;
+                options.maxSeconds = kMaxSeconds;
+                options.framesPerShot = kPerfectChallengeFramesPerShot;
+            }
+            ScriptedPlay play(driver, options, playMode);
             if (!play.start()) continue;
             ++level.plays;
             const ScriptedPlay::Result result = play.playToEnd();
@@ -54,6 +74,10 @@ std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, 
             level.seconds += static_cast<float>(result.frames) / 60.f;
             level.cleared += outcome == ScriptedPlay::Outcome::Cleared;
             level.unfinished += outcome == ScriptedPlay::Outcome::Unfinished;
+            if (challenge && outcome == ScriptedPlay::Outcome::Failed) {
+                auto* goal = dynamic_cast<GoalScene*>(play.playScene());
+                level.lostWithGoals += goal && goal->getGameLayer() && goal->getGameLayer()->isGoalCompleted();
+            }
         }
         out.push_back(level);
     }

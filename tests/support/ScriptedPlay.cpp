@@ -47,6 +47,16 @@ struct PlayerView : ChainGameLayer {
     static engine::Sprite* shooter(const ChainGameLayer* l) { return l->*(&PlayerView::m_shooter); }
     static Level* level(const ChainGameLayer* l) { return l->*(&PlayerView::m_level); }
     static bool rollingOut(const ChainGameLayer* l) { return l->*(&PlayerView::m_isRollOut); }
+    static bool flying(const ChainGameLayer* l) {
+        const engine::Ptr<BallArray>& balls = l->*(&PlayerView::m_shootBalls);
+        return balls && !balls->empty();
+    }
+    static bool closingGaps(const ChainGameLayer* l) {
+        for (const auto& entry : l->*(&PlayerView::m_attractedBalls)) {
+            if (entry.second && !entry.second->empty()) return true;
+        }
+        return false;
+    }
     static bool busy(const ChainGameLayer* l) {
         return l->*(&PlayerView::m_isShotLocked) || l->*(&PlayerView::m_isSwapping) ||
                l->*(&PlayerView::m_isLaserShowing);
@@ -59,6 +69,11 @@ constexpr float kHeight = 1136.f;
 constexpr int kFirstHittableIndex = 12;
 constexpr int kFramesPerSecond = 60;
 constexpr float kBallDiameter = 48.f;
+// A ball that hits moves into its chain over 0.16 s.
+constexpr int kInsertFrames = 12;
+// Below this many chain balls a wanted chain reaction seldom has the runs
+// it needs: the player grows the chain first.
+constexpr int kLinkBuildUp = 20;
 
 bool covered(const Level* level, const std::string& track, int index) {
     if (!level || !level->getMapNPC()) return false;
@@ -69,6 +84,32 @@ bool covered(const Level* level, const std::string& track, int index) {
 }
 
 bool isColour(int type) { return type >= BUBBLE_TYPE_A && type <= BUBBLE_TYPE_G; }
+
+// The removals a ball of colour shot beside ball i sets off: the run it
+// makes, then each closing gap whose two ends together make a run of three
+// (0 when the shot makes no run). Gaps already open in the chain are not
+// looked at.
+int reactionAt(const ChainGameLayer::BallArray& balls, int i, int colour) {
+    const int n = balls.count();
+    const auto typeAt = [&balls](int k) { return balls.at(k) ? balls.at(k)->type : 0; };
+    int first = i, last = i;
+    while (first > 0 && typeAt(first - 1) == colour) --first;
+    while (last + 1 < n && typeAt(last + 1) == colour) ++last;
+    if (last - first + 2 < 3) return 0;
+    int removals = 1;
+    int before = first - 1, after = last + 1;
+    while (before >= 0 && after < n && isColour(typeAt(before)) && typeAt(before) == typeAt(after)) {
+        const int c = typeAt(before);
+        int a = before, b = after;
+        while (a > 0 && typeAt(a - 1) == c) --a;
+        while (b + 1 < n && typeAt(b + 1) == c) ++b;
+        if ((before - a + 1) + (b - after + 1) < 3) break;
+        ++removals;
+        before = a - 1;
+        after = b + 1;
+    }
+    return removals;
+}
 
 // A Puzzle play is one level, ended by its cleared or failed dialog.
 class PuzzlePlayMode : public ScriptedPlay::PlayMode {
@@ -209,7 +250,7 @@ void ScriptedPlay::frames(int n) {
     noteScene(playScene());
 }
 
-ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
+ScriptedPlay::Aim ScriptedPlay::aimFor(int colour, const AimFilter& only) const {
     Aim best;
     const ChainGameLayer* chain = layer();
     engine::Sprite* shooter = chain ? PlayerView::shooter(chain) : nullptr;
@@ -249,6 +290,7 @@ ScriptedPlay::Aim ScriptedPlay::aimFor(int colour) const {
             if (!ball || !ball->isVisible() || ball->pathIndex < kFirstHittableIndex) continue;
             if (covered(level, track, ball->pathIndex)) continue;
             if (!anyColour && ball->type != colour) continue;
+            if (only && !only(*balls, i)) continue;
             int quality = 0;
             if (!anyColour) {
                 Ball* before = balls->at(i - 1);
@@ -352,6 +394,14 @@ bool ScriptedPlay::step() {
         return true;
     }
 
+    float tapX = 0.f, tapY = 0.f;
+    if (m_mode.waitsForTap(play, tapX, tapY)) {
+        frames(kFramesPerSecond);
+        m_driver.tap({tapX, tapY});
+        frames(1);
+        return true;
+    }
+
     ChainGameLayer* layer = m_mode.chainLayer(play);
     if (m_result.exitSeconds < 0.f && PlayerView::rollingOut(layer))
         m_result.exitSeconds = static_cast<float>(m_result.frames) / kFramesPerSecond;
@@ -372,6 +422,7 @@ bool ScriptedPlay::step() {
         frames(m_options.framesPerShot - 2);
         return true;
     }
+    if (m_options.wantedFirst && playWantedLinks(m_mode.wantedLinks(play))) return true;
     if (m_options.wantedFirst && playWanted(m_mode.wantedColours(play))) return true;
     Aim aim = aimFor(current->type);
     if (m_options.swaps && next && isColour(current->type) && isColour(next->type) && next->type != current->type) {
@@ -419,6 +470,47 @@ bool ScriptedPlay::playWanted(const std::vector<int>& wanted) {
     }
     if (!mine.found) return false;
     shootAt(mine.x, mine.y);
+    frames(m_options.framesPerShot - 2);
+    return true;
+}
+
+bool ScriptedPlay::playWantedLinks(const std::vector<int>& links) {
+    if (links.empty()) return false;
+    const ChainGameLayer* chain = layer();
+    Ball* current = PlayerView::current(chain);
+    Ball* next = PlayerView::next(chain);
+    if (!current || !isColour(current->type)) return false;
+    const auto linkFor = [&links](int colour) -> AimFilter {
+        return [&links, colour](const ChainGameLayer::BallArray& balls, int i) {
+            return std::find(links.begin(), links.end(), reactionAt(balls, i, colour)) != links.end();
+        };
+    };
+    const Aim mine = aimFor(current->type, linkFor(current->type));
+    if (mine.found) {
+        shootAt(mine.x, mine.y);
+        frames(m_options.framesPerShot - 2);
+        // A shot fired before this one's gaps have closed would add its
+        // removals to this reaction: wait for the flight, the move into the
+        // chain, and the gaps.
+        for (int wait = 0; wait < 2 * kFramesPerSecond && layer() && PlayerView::flying(layer()); ++wait) frames(1);
+        frames(kInsertFrames);
+        for (int wait = 0; wait < 2 * kFramesPerSecond && layer() && PlayerView::closingGaps(layer()); ++wait) frames(1);
+        return true;
+    }
+    if (m_options.swaps && next && isColour(next->type) && next->type != current->type &&
+        aimFor(next->type, linkFor(next->type)).found) {
+        swap();
+        return true;
+    }
+    int balls = 0;
+    for (const auto& entry : PlayerView::chains(chain)) balls += entry.second ? entry.second->count() : 0;
+    if (balls >= kLinkBuildUp) return false;
+    const int colour = current->type;
+    const Aim join = aimFor(colour, [colour](const ChainGameLayer::BallArray& chainBalls, int i) {
+        return reactionAt(chainBalls, i, colour) == 0;
+    });
+    if (!join.found) return false;
+    shootAt(join.x, join.y);
     frames(m_options.framesPerShot - 2);
     return true;
 }

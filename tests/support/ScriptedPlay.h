@@ -9,7 +9,9 @@
 // them first. A ball of a colour nowhere in sight (and the laser ball) goes
 // at the nearest ball in sight of any colour. A mode may name colours it
 // still wants removed (Challenge: goal colours short of their target): a
-// current or next ball of such a colour is played first, by the same aim.
+// current or next ball of such a colour is played first, by the same aim;
+// before them, a ball that sets off a chain reaction of a length the mode
+// wants (Challenge: chain goals short of their target).
 //
 // The human-like variant (humanLike()) waits at least 0.8 s between shots,
 // misses its aim by an angle drawn evenly from +-3 degrees and never swaps.
@@ -37,8 +39,11 @@
 namespace engine {
 class HeadlessDriver;
 class Node;
+template <class T>
+class RefArray;
 class Scene;
 }  // namespace engine
+class Ball;
 class ChainGameLayer;
 class PuzzleScene;
 
@@ -110,6 +115,22 @@ public:
             (void)scene;
             return {};
         }
+        // Chain reactions (removals set off by one shot) the play still
+        // wants, by length: a ball in hand that sets one off is played
+        // before the wanted colours.
+        virtual std::vector<int> wantedLinks(engine::Node* scene) const {
+            (void)scene;
+            return {};
+        }
+        // A picture the play waits on before it goes on (Challenge's help
+        // picture): true with the point of its button, which the player
+        // taps after reading for a second.
+        virtual bool waitsForTap(engine::Node* scene, float& x, float& y) const {
+            (void)scene;
+            (void)x;
+            (void)y;
+            return false;
+        }
     };
     static const PlayMode& puzzle();
     static const PlayMode& arcade();
@@ -162,7 +183,16 @@ private:
         float distance = 0.f;
         float x = 0.f, y = 0.f;
     };
-    Aim aimFor(int colour) const;
+    // Whether a shot may aim at ball i of a chain.
+    using AimFilter = std::function<bool(const engine::RefArray<Ball>& chain, int i)>;
+    // The best aim for a ball of colour, among the balls only allows (all
+    // when empty).
+    Aim aimFor(int colour, const AimFilter& only = {}) const;
+    // A shot or a swap that sets off a wanted chain reaction; while none is
+    // in reach and the tracks hold few balls, a shot that only joins a ball,
+    // so the chain grows the runs a reaction needs. False when neither ball
+    // in hand can do either.
+    bool playWantedLinks(const std::vector<int>& links);
     // A shot or a swap toward a wanted colour; false when neither the
     // current nor the next ball has one within reach.
     bool playWanted(const std::vector<int>& wanted);

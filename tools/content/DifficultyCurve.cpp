@@ -30,9 +30,12 @@ const std::vector<WorldRow>& puzzleWorlds() {
 // Maps by difficulty: the first levels keep to one open track, two tracks
 // and crossings come later. Puzzle leaves out the columns (design 4), whose
 // shooter below them reaches only their lower turns, and the loop over its
-// own start (design 8), whose crossing hides the chain's head.
+// own start (design 8), whose crossing hides the chain's head. Challenge
+// leaves out the twin serpentines (design 9) too: their two short tracks
+// fill up with the shots a goal asks for before its balls come round.
 const std::vector<int> EASY_DESIGNS = {1, 3, 5, 6, 2};
 const std::vector<int> ALL_DESIGNS = {1, 9, 3, 7, 5, 10, 6, 11, 2};
+const std::vector<int> CHALLENGE_ALL_DESIGNS = {1, 3, 7, 5, 10, 6, 11, 2};
 const std::vector<int> ARCADE_EASY_DESIGNS = {1, 3, 5, 4, 6, 2};
 const std::vector<int> ARCADE_ALL_DESIGNS = {1, 9, 3, 7, 5, 10, 4, 8, 6, 11, 2};
 
@@ -47,9 +50,10 @@ std::vector<int> pickColours(int count, unsigned seed) {
 }
 
 void chooseMap(LevelPlan& p, int progressIndex, bool easy) {
-    const bool puzzle = p.mode == GAME_MODE_PUZZLE;
+    const bool arcade = p.mode == GAME_MODE_ARCADE;
+    const std::vector<int>& all = p.mode == GAME_MODE_CHALLENGE ? CHALLENGE_ALL_DESIGNS : ALL_DESIGNS;
     const std::vector<int>& list =
-        easy ? (puzzle ? EASY_DESIGNS : ARCADE_EASY_DESIGNS) : (puzzle ? ALL_DESIGNS : ARCADE_ALL_DESIGNS);
+        easy ? (arcade ? ARCADE_EASY_DESIGNS : EASY_DESIGNS) : (arcade ? ARCADE_ALL_DESIGNS : all);
     p.designId = list[static_cast<size_t>(progressIndex) % list.size()];
 }
 
@@ -130,8 +134,11 @@ LevelPlan DifficultyCurve::plan(GameModes mode, int id) {
         p.number = (id - 1) % 100 + 1;
         const double inPack = (p.number - 1) / 99.0;
         const double overall = (id - 1) / 299.0;
-        p.speed = lerp(44, 28, overall) + lerp(3, 0, inPack);
-        p.colours = pickColours(lerp(4, 5, inPack) + (p.group - 1) / 2, seed);
+        (void)overall;
+        // As in Puzzle, the speed comes from the seconds a chain that meets
+        // no shot takes to its exit.
+        p.exitSeconds = lerp(84, 70, inPack) - 4 * (p.group - 1);
+        p.colours = pickColours(lerp(4, 5, inPack), seed);
         if (p.number > 5) {
             p.skills = {{1, 2}, {2, 2}};
             if (p.group >= 2) p.skills.push_back({3, 2});
@@ -153,19 +160,26 @@ LevelPlan DifficultyCurve::plan(GameModes mode, int id) {
         p.widgetCount = static_cast<int>(seed / 7 % 3);
 
         p.timeLimit = p.number % 2 == 1;
-        p.limit = p.timeLimit ? lerp(150, 110, inPack) - 10 * (p.group - 1) : lerp(60, 40, inPack) - 5 * (p.group - 1);
+        p.goalWindow = p.timeLimit ? lerp(150, 110, inPack) - 10 * (p.group - 1) : lerp(60, 40, inPack) - 5 * (p.group - 1);
+        // Once the goals are met the tracks still have to be emptied, and
+        // every shot and second that takes counts against the limit.
+        p.windowShare = p.timeLimit ? 0.5 : 1.0;
+        p.perRollInBall = p.timeLimit ? 1.0 : 2.25;
+        p.extraForChainOrCombo = p.timeLimit ? 30 : 5;
         p.goalShare = 0.30 + 0.08 * (p.group - 1) + 0.1 * inPack;
         switch (p.number % 4) {
             case 1: p.bubbleGoalColours = 1; break;
             case 2: p.bubbleGoalColours = 2; break;
+            // Chain reactions of two and combos of three: a reaction of three
+            // or a combo of four comes too seldom to be asked for.
             case 3:
                 p.bubbleGoalColours = 1;
-                p.chainGoalType = p.group >= 3 && p.number > 50 ? 3 : 2;
-                p.chainGoalNums = p.chainGoalType == 3 ? 1 : 1 + p.group / 2;
+                p.chainGoalType = 2;
+                p.chainGoalNums = 1;
                 break;
             default:
                 p.bubbleGoalColours = 1;
-                p.combGoal = std::min(3, p.group + p.number / 50);
+                p.combGoal = 1;
                 if (p.group >= 2) {
                     p.chainGoalType = 2;
                     p.chainGoalNums = 1;

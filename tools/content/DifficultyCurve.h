@@ -32,7 +32,14 @@ struct LevelPlan {
     int widgetCount = 0;
     // Challenge.
     bool timeLimit = false;
-    int limit = 0;          // seconds or shots
+    // Seconds or shots the goals are sized for (the balls fed within them).
+    int goalWindow = 0;
+    // The limit written (seconds or shots): a share of the goal window, the
+    // seconds or shots each ball of the opening roll-in asks to empty the
+    // tracks once the goals stop the feed, and more for a chain or combo goal.
+    double windowShare = 0.5;
+    double perRollInBall = 0.0;
+    int extraForChainOrCombo = 0;
     int bubbleGoalColours = 0;
     double goalShare = 0.4;  // of the balls of a goal colour the level feeds
     int chainGoalType = 0;

@@ -123,15 +123,26 @@ const MapInfo* LevelBuilder::map(int id) {
     return out;
 }
 
-int LevelBuilder::fedWithinLimit(const TrackAnalysis& tracks, int speed, bool timeLimit, int limit) {
-    int fed = 0;
+int LevelBuilder::rollInBalls(const TrackAnalysis& tracks) {
+    int balls = 0;
     for (const auto& entry : tracks.tracks()) {
-        int n = static_cast<int>(entry.second.size());
-        fed += static_cast<int>((n / Layout::BALL_DISTANCE) * 0.9);
-        if (timeLimit && speed > 0) fed += limit * 1000 / (speed * Layout::BALL_RADIUS);
+        const int n = static_cast<int>(entry.second.size());
+        balls += static_cast<int>((n / Layout::BALL_DISTANCE) * 0.9);
     }
+    return balls;
+}
+
+int LevelBuilder::fedWithinLimit(const TrackAnalysis& tracks, int speed, bool timeLimit, int limit) {
+    int fed = rollInBalls(tracks);
+    if (timeLimit && speed > 0) fed += static_cast<int>(tracks.tracks().size()) * (limit * 1000 / (speed * Layout::BALL_RADIUS));
     if (!timeLimit) fed += limit;
     return fed;
+}
+
+int LevelBuilder::limitOf(const LevelPlan& plan, const TrackAnalysis& tracks) {
+    double limit = plan.goalWindow * plan.windowShare + plan.perRollInBall * rollInBalls(tracks);
+    if (plan.chainGoalType > 0 || plan.combGoal > 0) limit += plan.extraForChainOrCombo;
+    return std::max(1, static_cast<int>(std::lround(limit)));
 }
 
 std::string LevelBuilder::build(const LevelPlan& plan, std::string& error) {
@@ -392,10 +403,11 @@ std::string LevelBuilder::build(const LevelPlan& plan, std::string& error) {
 
     if (plan.mode == GAME_MODE_CHALLENGE) {
         // A shot limit is read only beside "max_time", so both are written.
+        const int limit = limitOf(plan, info->analysis);
         w.Key("max_time");
-        w.Int(plan.timeLimit ? plan.limit : 0);
+        w.Int(plan.timeLimit ? limit : 0);
         w.Key("max_shoots");
-        w.Int(plan.timeLimit ? 0 : plan.limit);
+        w.Int(plan.timeLimit ? 0 : limit);
         if (plan.combGoal > 0) {
             w.Key("comb_goal");
             w.Int(plan.combGoal);
@@ -411,7 +423,7 @@ std::string LevelBuilder::build(const LevelPlan& plan, std::string& error) {
             w.EndObject();
             w.EndArray();
         }
-        const int fed = fedWithinLimit(info->analysis, speed, plan.timeLimit, plan.limit);
+        const int fed = fedWithinLimit(info->analysis, speed, plan.timeLimit, plan.goalWindow);
         w.Key("bubble_goals");
         w.StartArray();
         for (int g = 0; g < plan.bubbleGoalColours && g < colourCount; ++g) {

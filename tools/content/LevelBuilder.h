@@ -37,6 +37,10 @@ public:
     // of every track, the roll driver's feed over a time limit, and the shot
     // balls under a shot limit.
     static int fedWithinLimit(const TrackAnalysis& tracks, int speed, bool timeLimit, int limit);
+    // The balls the opening roll-in puts on all tracks.
+    static int rollInBalls(const TrackAnalysis& tracks);
+    // A Challenge level's limit (seconds or shots) from its plan and tracks.
+    static int limitOf(const LevelPlan& plan, const TrackAnalysis& tracks);
 
 private:
     std::map<int, std::unique_ptr<MapInfo>> m_maps;

@@ -38,11 +38,12 @@ protected:
         ScriptedPlay::releaseServices(driver);
         engine::setLogSink({});
     }
-    ScriptedPlay::Result play(int id, unsigned seed, bool shoot = true) {
+    ScriptedPlay::Result play(int id, unsigned seed, bool shoot = true, bool aim = true) {
         GameConfig::setClassicalCurrentLevel(id);
         ScriptedPlay::Options o;
         o.seed = seed;
         o.shoot = shoot;
+        o.aim = aim;
         ScriptedPlay player(driver, o, ScriptedPlay::challenge());
         EXPECT_TRUE(player.start());
         scene = dynamic_cast<GoalScene*>(player.playScene());
@@ -74,10 +75,11 @@ TEST_F(GoalScriptedPlayTest, LevelsLostByTheirShotLimitOrAChainAtTheExitStoreNot
         int id;
         bool shotLimit;
         bool shoot;  // a player who never shoots lets the chain reach the exit
+        bool aim;    // one who shoots straight up spends the shots on nothing
     };
-    for (const Case& c : {Case{2, true, true}, Case{3, false, false}}) {
+    for (const Case& c : {Case{2, true, true, false}, Case{3, false, false, true}}) {
         SCOPED_TRACE(c.id);
-        const ScriptedPlay::Result r = play(c.id, 7, c.shoot);
+        const ScriptedPlay::Result r = play(c.id, 7, c.shoot, c.aim);
         ASSERT_EQ(r.outcome, ScriptedPlay::Outcome::Failed);
         EXPECT_EQ(scene->getLevel()->getMaxShoots() >= 1, c.shotLimit);
         if (c.shotLimit) {
