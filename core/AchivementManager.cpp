@@ -16,16 +16,6 @@ namespace {
 
 AchivementManager* s_shared = nullptr;
 
-int memberInt(const rapidjson::Value& object, const char* name, bool& complete) {
-    auto it = object.FindMember(name);
-    if (it == object.MemberEnd()) return 0;
-    if (!it->value.IsInt()) {
-        complete = false;
-        return 0;
-    }
-    return it->value.GetInt();
-}
-
 int clampToInt(int64_t sum) {
     if (sum > INT32_MAX) return INT32_MAX;
     if (sum < INT32_MIN) return INT32_MIN;
@@ -74,9 +64,9 @@ bool AchivementManager::parse(const std::string& text, RecordMap& records, int l
             complete = false;
             continue;
         }
-        const int stars = memberInt(element, "stars", complete);
-        const int score = memberInt(element, "score", complete);
-        const int id = memberInt(element, "id", complete);
+        const int stars = RapidJsonRead::integer(element, "stars", complete);
+        const int score = RapidJsonRead::integer(element, "score", complete);
+        const int id = RapidJsonRead::integer(element, "id", complete);
         if (id < 1 || id > lastId) {
             complete = false;
             continue;

@@ -15,16 +15,6 @@ namespace {
 
 ArcadeAchivementManager* s_shared = nullptr;
 
-int memberInt(const rapidjson::Value& object, const char* name, bool& complete) {
-    auto it = object.FindMember(name);
-    if (it == object.MemberEnd()) return 0;
-    if (!it->value.IsInt()) {
-        complete = false;
-        return 0;
-    }
-    return it->value.GetInt();
-}
-
 }  // namespace
 
 ArcadeAchivementManager* ArcadeAchivementManager::sharedArcadeAchivementManager() {
@@ -59,8 +49,8 @@ bool ArcadeAchivementManager::init() {
             complete = false;
             continue;
         }
-        const int level = memberInt(element, "level", complete);
-        const int score = memberInt(element, "score", complete);
+        const int level = RapidJsonRead::integer(element, "level", complete);
+        const int score = RapidJsonRead::integer(element, "score", complete);
         m_records.emplace_back(ArcadeRecord::make(level, score));
     }
     if (!complete) m_unreadable = text;

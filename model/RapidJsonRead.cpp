@@ -64,6 +64,12 @@ int RapidJsonRead::integer(const rapidjson::Value& obj, const char* key) {
     return v && v->IsInt() ? v->GetInt() : 0;
 }
 
+int RapidJsonRead::integer(const rapidjson::Value& obj, const char* key, bool& complete) {
+    const rapidjson::Value* v = member(obj, key);
+    if (v && !v->IsInt()) complete = false;
+    return v && v->IsInt() ? v->GetInt() : 0;
+}
+
 int RapidJsonRead::coordinate(const rapidjson::Value& value) {
     if (value.IsInt()) return value.GetInt();
     if (!value.IsDouble()) return 0;

@@ -14,6 +14,9 @@ public:
     static const rapidjson::Value* member(const rapidjson::Value& obj, const char* key);
     // The member as a 32-bit integer; 0 when absent or not an integer.
     static int integer(const rapidjson::Value& obj, const char* key);
+    // The same, and complete turns false when the member is there but no
+    // 32-bit integer.
+    static int integer(const rapidjson::Value& obj, const char* key, bool& complete);
     // Coordinate rule: an integer keeps its value; a number with a fraction
     // or exponent goes through a 32-bit float and is cut toward zero,
     // saturating at the 32-bit limits (0 above the largest float); anything
