@@ -3,8 +3,8 @@
 // surface, with the very pixels SDL's software blit gives for the same copy:
 // clear texels leave the surface as it is, solid ones replace it, the rest
 // mix as s * a / 256 + d * (255 - a) / 256 per channel, each term truncated
-// (alpha: a * 255 / 256 + d * (255 - a) / 256). Four pixels at a time where
-// the processor allows, which SDL's own blit of a translucent picture does not.
+// (alpha: a * 255 / 256 + d * (255 - a) / 256). Four or eight pixels at a time
+// as the processor allows, where SDL's own blit of a translucent picture takes one.
 #include "engine/backend/sdl/SoftwareRaster.h"
 
 namespace engine {
