@@ -16,6 +16,10 @@ namespace {
 constexpr int kHudZ = 25;
 // Beyond the row's fourth slot goals go on at the step of the last two.
 constexpr int kGoalStep = 64;
+// The widest level name the scene writes (a pack's levels run 1 to 100),
+// and its least distance from the screen's left edge.
+constexpr const char* kWidestLevelName = "Level 100";
+constexpr float kLevelNameMargin = 6.f;
 
 const char* defaultFont() { return AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : ""; }
 
@@ -60,10 +64,14 @@ void GoalFrameLayer::initGoalBottomLayer() {
         }
     }
 
-    m_levelLabel = engine::LabelBMFont::create("0", defaultFont());
+    m_levelLabel = engine::LabelBMFont::create(kWidestLevelName, defaultFont());
     m_levelLabel->setScale(0.9f);
     m_levelLabel->setAnchorPoint({0.5f, 0.5f});
-    m_levelLabel->setPosition(static_cast<float>(Layout::GOAL_GAME_BOTTOM_LEVELX),
+    // The name grows both ways from its centre: the centre stands far enough
+    // right that the widest name keeps clear of the screen's left edge.
+    const float nameHalf = m_levelLabel->getBoundingBox().size.width / 2.f;
+    m_levelLabel->setString("0");
+    m_levelLabel->setPosition(std::max(static_cast<float>(Layout::GOAL_GAME_BOTTOM_LEVELX), kLevelNameMargin + nameHalf),
                               static_cast<float>(Layout::GOAL_GAME_BOTTOM_LEVELY));
     addChild(m_levelLabel, kHudZ);
 

@@ -107,6 +107,17 @@ protected:
         driver.touchEnded(to);
         driver.stepSeconds(0.5f);
     }
+    // The picture while a finger that went from one point to the other
+    // still holds the pages; then it lets go and they snap.
+    void expectMatchesMidDrag(engine::Vec2 from, engine::Vec2 to, const char* name) {
+        driver.touchBegan(from);
+        driver.step(1);
+        driver.touchMoved(to);
+        driver.step(1);
+        expectMatches(name);
+        driver.touchEnded(to);
+        driver.stepSeconds(0.5f);
+    }
     void expectMatches(const char* name) {
         const engine::Image frame = testing_support::grabFrame();
         const auto cmp =
@@ -141,13 +152,7 @@ TEST_F(ScreensTest, MenuWorldPageAndLevelGrid) {
     EXPECT_EQ(running<WorldSelectScene>()->getCurrentPage(), 1);
     expectMatches("world_select_page_2_locked");
     // Halfway back to world 1: the locked card's hint slides with its card.
-    driver.touchBegan({200, 300});
-    driver.step(1);
-    driver.touchMoved({550, 300});
-    driver.step(1);
-    expectMatches("world_select_mid_slide");
-    driver.touchEnded({550, 300});
-    driver.stepSeconds(0.5f);
+    expectMatchesMidDrag({200, 300}, {550, 300}, "world_select_mid_slide");
 
     driver.tap({320, 568});  // world 1's picture
     driver.stepSeconds(1.0f);
@@ -184,13 +189,7 @@ TEST_F(ScreensTest, ChallengePackSelection) {
     ASSERT_NE(running<GoalPackSelectScene>(), nullptr);
     expectMatches("challenge_pack_select");
     // Pack 2 wants 50 stars: its lock and its hint, halfway in.
-    driver.touchBegan({550, 300});
-    driver.step(1);
-    driver.touchMoved({200, 300});
-    driver.step(1);
-    expectMatches("challenge_pack_mid_slide");
-    driver.touchEnded({200, 300});
-    driver.stepSeconds(0.5f);
+    expectMatchesMidDrag({550, 300}, {200, 300}, "challenge_pack_mid_slide");
     EXPECT_EQ(running<GoalPackSelectScene>()->getCurrentPage(), 1);
     expectMatches("challenge_pack_2_locked");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/runtime/Context.h"
 #include "engine/scene/LabelBMFont.h"
@@ -60,7 +62,14 @@ TEST_F(GoalFrameLayerTest, LimitBoxAndLabelsFollowTheLimitKind) {
         }
         EXPECT_EQ(layer->getLimitLabel()->getString(), c.label);
         EXPECT_EQ(layer->getLimitLabel()->getPosition(), engine::Vec2(225, 44));
-        EXPECT_EQ(layer->getLevelLabel()->getPosition(), engine::Vec2(43, 32));
+        // The level name at y 32, x 43 unless a pack's last name would then
+        // cross the left edge: it stands 6 clear of it.
+        engine::LabelBMFont* name = layer->getLevelLabel();
+        EXPECT_FLOAT_EQ(name->getPositionY(), 32.f);
+        EXPECT_GE(name->getPositionX(), 43.f);
+        name->setString("Level 100");
+        EXPECT_TRUE(name->getPositionX() == 43.f || std::abs(name->getBoundingBox().minX() - 6.f) < 0.01f);
+        EXPECT_GE(name->getBoundingBox().minX(), 6.f - 0.01f);
 
         // Time and shot updates write the one label; with both limits the
         // time keeps it.

@@ -14,6 +14,7 @@
 #include "model/LevelFactoryRapid.h"
 #include "engine/scene/LabelBMFont.h"
 #include "modes/challenge/GoalClearedLayer.h"
+#include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalGameLayer.h"
 #include "modes/challenge/GoalScene.h"
 #include "tests/support/GeneratedPack.h"
@@ -58,7 +59,8 @@ protected:
         plan.shooters = base->getShooter();
         plan.stars = base->getStarsPoint();
         plan.colours = {{1, 25}, {2, 25}, {3, 25}, {4, 25}};
-        plan.extraJson = ",\"max_shoots\":" + std::to_string(base->getMaxShoots()) +
+        // A shot limit is read beside a time limit only.
+        plan.extraJson = ",\"max_time\":0,\"max_shoots\":" + std::to_string(base->getMaxShoots()) +
                          ",\"comb_goal\":4,\"bubble_goals\":[{\"type\":1,\"nums\":20},{\"type\":3,\"nums\":20}]"
                          ",\"chain_goals\":[{\"type\":3,\"nums\":2}]";
         const std::string root = driver.writablePath() + "four_goals";
@@ -85,6 +87,19 @@ TEST_F(GoalScreensTest, LevelInPlayWithFourGoalsAndItsLimit) {
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->getGameState(), GoalScene::STATE_PLAYING);
     EXPECT_EQ(scene->getGameLayer()->getGameGoalCount(), 4);
+    // The level name grows about its centre yet stays on the screen, even a
+    // pack's last; the count stands right of it.
+    GoalFrameLayer* hud = scene->getGameLayer()->getFrameLayer();
+    engine::LabelBMFont* name = hud->getLevelLabel();
+    EXPECT_EQ(name->getString(), "Level 6");
+    engine::LabelBMFont* count = hud->getLimitLabel();
+    EXPECT_NE(count->getString(), "0");
+    for (const char* text : {"Level 6", "Level 100"}) {
+        name->setString(text);
+        EXPECT_GE(name->getBoundingBox().minX(), 4.f) << text;
+        EXPECT_LE(name->getBoundingBox().maxX(), count->getBoundingBox().minX()) << text;
+    }
+    name->setString("Level 6");
     driver.step(1);
     expectMatches("challenge_level_in_play");
 }

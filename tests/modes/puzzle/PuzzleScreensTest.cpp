@@ -60,6 +60,19 @@ protected:
         }
         return player.scene();
     }
+    // Level 1 played a while, then cleared with this score and stars 1 and
+    // 3; its remaining-score show and its star show over. Null when the
+    // scene did not reach its cleared state.
+    PuzzleScene* clearedAfterItsShow(ScriptedPlay& player, int score) {
+        PuzzleScene* scene = playAWhile(player);
+        if (!scene) return nullptr;
+        ScreenPeek::endCleared(scene->getGameLayer(), score, {{1, true}, {2, false}, {3, true}});
+        driver.stepSeconds(0.25f);
+        if (scene->getGameState() != PuzzleScene::STATE_CLEARED) return nullptr;
+        PuzzleSceneBridge::sharedInstance()->levelCleared();
+        driver.stepSeconds(4.f);
+        return scene;
+    }
     void expectMatches(const char* name) {
         const engine::Image frame = testing_support::grabFrame();
         const auto cmp = testing_support::compareWithReference(
@@ -91,14 +104,7 @@ TEST_F(PuzzleScreensTest, ClearedDialogAfterItsStarShow) {
     ScriptedPlay::Options options;
     options.seed = 5;
     ScriptedPlay player(driver, options);
-    PuzzleScene* scene = playAWhile(player);
-    ASSERT_NE(scene, nullptr);
-    ScreenPeek::endCleared(scene->getGameLayer(), 4280, {{1, true}, {2, false}, {3, true}});
-    driver.stepSeconds(0.25f);
-    ASSERT_EQ(scene->getGameState(), PuzzleScene::STATE_CLEARED);
-    // The remaining-score show has ended.
-    PuzzleSceneBridge::sharedInstance()->levelCleared();
-    driver.stepSeconds(4.f);
+    ASSERT_NE(clearedAfterItsShow(player, 4280), nullptr);
     expectMatches("puzzle_cleared_dialog");
 }
 
@@ -108,12 +114,8 @@ TEST_F(PuzzleScreensTest, ClearedDialogWithSevenDigitScores) {
     ScriptedPlay::Options options;
     options.seed = 5;
     ScriptedPlay player(driver, options);
-    PuzzleScene* scene = playAWhile(player);
+    PuzzleScene* scene = clearedAfterItsShow(player, 1234567);
     ASSERT_NE(scene, nullptr);
-    ScreenPeek::endCleared(scene->getGameLayer(), 1234567, {{1, true}, {2, false}, {3, true}});
-    driver.stepSeconds(0.25f);
-    PuzzleSceneBridge::sharedInstance()->levelCleared();
-    driver.stepSeconds(4.f);
     engine::Node* dialog = scene->getLevelClearedLayer();
     engine::Node* best = testing_support::labelReading(dialog, "Best score");
     engine::Node* score = testing_support::labelReading(dialog, "Score");

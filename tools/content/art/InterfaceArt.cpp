@@ -309,39 +309,41 @@ CanvasPtr progressBar(bool full) {
     return c;
 }
 
+// The Challenge HUD's limit box. The HUD centres it on the bottom edge and
+// writes the count from x 225; the picture is wide enough that its plate,
+// drawn on the left only, holds the icon and a three-digit count between the
+// level name and the star slots (x 292 on), which stand clear of it.
+constexpr int kLimitBoxW = 268, kLimitBoxH = 72;
+constexpr double kLimitPlateLeft = 8, kLimitPlateRight = 104;  // 194..290 on the screen
+
 CanvasPtr limitBox(bool time) {
-    CanvasPtr c = blank(160, 60);
+    CanvasPtr c = blank(kLimitBoxW, kLimitBoxH);
     cairo_t* cr = c->cr();
-    roundedRect(cr, 2, 2, 156, 56, 18);
-    fillVertical(cr, 2, 58, Color::hex(0x0C1C2B), Color::hex(0x1A3148), 0.85);
-    roundedRect(cr, 2, 2, 156, 56, 18);
+    const double w = kLimitPlateRight - kLimitPlateLeft;
+    roundedRect(cr, kLimitPlateLeft, 4, w, 48, 18);
+    fillVertical(cr, 4, 52, Color::hex(0x0C1C2B), Color::hex(0x1A3148), 0.85);
+    roundedRect(cr, kLimitPlateLeft, 4, w, 48, 18);
     cairo_set_source_rgba(cr, 0.7, 0.85, 1, 0.5);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    const double ix = kLimitPlateLeft + 15, iy = 28;
     if (time) {
-        cairo_arc(cr, 32, 30, 18, 0, 2 * kPi);
-        fillVertical(cr, 12, 48, Color{1, 1, 1}, Color::hex(0xBFD9EA));
-        cairo_arc(cr, 32, 30, 18, 0, 2 * kPi);
+        cairo_arc(cr, ix, iy, 11, 0, 2 * kPi);
+        fillVertical(cr, iy - 11, iy + 11, Color{1, 1, 1}, Color::hex(0xBFD9EA));
+        cairo_arc(cr, ix, iy, 11, 0, 2 * kPi);
         setColor(cr, ui::kInk);
-        cairo_set_line_width(cr, 3);
+        cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        cairo_move_to(cr, 32, 30);
-        cairo_line_to(cr, 32, 18);
-        cairo_move_to(cr, 32, 30);
-        cairo_line_to(cr, 41, 34);
+        cairo_move_to(cr, ix, iy);
+        cairo_line_to(cr, ix, iy - 7);
+        cairo_move_to(cr, ix, iy);
+        cairo_line_to(cr, ix + 5, iy + 3);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     } else {
-        CanvasPtr ball = BallArt::ball(3, 0.0, 38);
-        cairo_set_source_surface(cr, ball->surface(), 13, 11);
+        CanvasPtr ball = BallArt::ball(3, 0.0, 24);
+        cairo_set_source_surface(cr, ball->surface(), ix - 12, iy - 12);
         cairo_paint(cr);
-        cairo_move_to(cr, 46, 12);
-        cairo_line_to(cr, 54, 12);
-        cairo_move_to(cr, 46, 48);
-        cairo_line_to(cr, 54, 48);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
     }
     return c;
 }
@@ -671,6 +673,8 @@ CanvasPtr helpPage(int page) {
         CanvasPtr box = limitBox(true);
         cairo_set_source_surface(cr, box->surface(), 40, y);
         cairo_paint(cr);
+        // The count as the HUD writes it beside the icon.
+        Lettering::drawAt(cr, "60", 40 + kLimitPlateLeft + 32, y + 39, labelStyle(30));
         Lettering::drawWrapped(cr, "Reach the goals before the clock or your shots run out.", 350, y + 30, 320, body);
         y += 150;
         Lettering::drawCentred(cr, "Good luck!", W / 2.0, std::min<double>(y, H - 70), labelStyle(34));
