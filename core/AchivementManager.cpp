@@ -16,16 +16,6 @@ namespace {
 
 AchivementManager* s_shared = nullptr;
 
-int memberInt(const rapidjson::Value& object, const char* name, bool& complete) {
-    auto it = object.FindMember(name);
-    if (it == object.MemberEnd()) return 0;
-    if (!it->value.IsInt()) {
-        complete = false;
-        return 0;
-    }
-    return it->value.GetInt();
-}
-
 int clampToInt(int64_t sum) {
     if (sum > INT32_MAX) return INT32_MAX;
     if (sum < INT32_MIN) return INT32_MIN;
@@ -67,17 +57,16 @@ int AchivementManager::lastLevelId(GameModes mode) { return mode == GAME_MODE_PU
 bool AchivementManager::parse(const std::string& text, RecordMap& records, int lastId) {
     if (text.empty()) return true;
     rapidjson::Document doc;
-    RapidJsonRead::parse(doc, text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) return false;
+    if (!RapidJsonRead::parseCutNumbers(doc, text) || !doc.IsArray()) return false;
     bool complete = true;
     for (const auto& element : doc.GetArray()) {
         if (!element.IsObject()) {
             complete = false;
             continue;
         }
-        const int stars = memberInt(element, "stars", complete);
-        const int score = memberInt(element, "score", complete);
-        const int id = memberInt(element, "id", complete);
+        const int stars = RapidJsonRead::integer(element, "stars", complete);
+        const int score = RapidJsonRead::integer(element, "score", complete);
+        const int id = RapidJsonRead::integer(element, "id", complete);
         if (id < 1 || id > lastId) {
             complete = false;
             continue;

@@ -15,16 +15,6 @@ namespace {
 
 ArcadeAchivementManager* s_shared = nullptr;
 
-int memberInt(const rapidjson::Value& object, const char* name, bool& complete) {
-    auto it = object.FindMember(name);
-    if (it == object.MemberEnd()) return 0;
-    if (!it->value.IsInt()) {
-        complete = false;
-        return 0;
-    }
-    return it->value.GetInt();
-}
-
 }  // namespace
 
 ArcadeAchivementManager* ArcadeAchivementManager::sharedArcadeAchivementManager() {
@@ -46,8 +36,7 @@ ArcadeAchivementManager::~ArcadeAchivementManager() = default;
 bool ArcadeAchivementManager::init() {
     const std::string text = GameConfig::getArcadeAchivement();
     rapidjson::Document doc;
-    if (!text.empty()) RapidJsonRead::parse(doc, text.data(), text.size());
-    if (text.empty() || doc.HasParseError() || !doc.IsArray()) {
+    if (text.empty() || !RapidJsonRead::parseCutNumbers(doc, text) || !doc.IsArray()) {
         // A text that cannot be read at all counts as no text, after it is
         // kept for the copy aside: the player sees a full table.
         if (!text.empty()) m_unreadable = text;
@@ -60,8 +49,8 @@ bool ArcadeAchivementManager::init() {
             complete = false;
             continue;
         }
-        const int level = memberInt(element, "level", complete);
-        const int score = memberInt(element, "score", complete);
+        const int level = RapidJsonRead::integer(element, "level", complete);
+        const int score = RapidJsonRead::integer(element, "score", complete);
         m_records.emplace_back(ArcadeRecord::make(level, score));
     }
     if (!complete) m_unreadable = text;

@@ -14,6 +14,9 @@ public:
     static const rapidjson::Value* member(const rapidjson::Value& obj, const char* key);
     // The member as a 32-bit integer; 0 when absent or not an integer.
     static int integer(const rapidjson::Value& obj, const char* key);
+    // The same, and complete turns false when the member is there but no
+    // 32-bit integer.
+    static int integer(const rapidjson::Value& obj, const char* key, bool& complete);
     // Coordinate rule: an integer keeps its value; a number with a fraction
     // or exponent goes through a 32-bit float and is cut toward zero,
     // saturating at the 32-bit limits (0 above the largest float); anything
@@ -29,4 +32,9 @@ public:
     // Parses exactly size bytes (a zero byte inside is an error). Neither
     // form recurses, so nesting depth is bounded only by memory.
     static void parse(rapidjson::Document& doc, const char* data, std::size_t size);
+    // Parses the whole text, reading each number on its own: one the parser
+    // refuses (an exponent above 308, hundreds of digits) becomes null, a
+    // member of the wrong type, and the rest of the text is still read.
+    // False, with doc null, when the text itself is no JSON.
+    static bool parseCutNumbers(rapidjson::Document& doc, const std::string& text);
 };

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/base/JsonNumbers.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -87,49 +88,6 @@ bool readInt(const RawValue& v, int32_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// Every JSON number of the text, in order, cut out and replaced by a "0"
-// padded with spaces to its length, so the parser's own number limits (an
-// exponent above 308, hundreds of digits) never make the whole file
-// unreadable and byte offsets stay those of the file. Strings are skipped
-// as the parser reads them; text that is no number is left for the parser
-// to refuse.
-std::string cutNumbers(const std::string& text, std::vector<std::string>& numbers) {
-    std::string out = text;
-    const size_t n = text.size();
-    auto digit = [&](size_t i) { return i < n && text[i] >= '0' && text[i] <= '9'; };
-    auto digits = [&](size_t i) {
-        while (digit(i)) ++i;
-        return i;
-    };
-    size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c == '"') {
-            for (++i; i < n && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-            ++i;
-            continue;
-        }
-        const bool minus = c == '-';
-        if (!digit(minus ? i + 1 : i)) {
-            ++i;
-            continue;
-        }
-        const size_t start = i;
-        i += minus ? 1 : 0;
-        i = text[i] == '0' ? i + 1 : digits(i);
-        if (i < n && text[i] == '.' && digit(i + 1)) i = digits(i + 1);
-        if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-            const size_t sign = i + 1 < n && (text[i + 1] == '+' || text[i + 1] == '-') ? i + 2 : i + 1;
-            if (digit(sign)) i = digits(sign);
-        }
-        numbers.emplace_back(text, start, i - start);
-        out.replace(start, i - start, i - start, ' ');
-        out[start] = '0';
-    }
-    return out;
-}
-
 // Reads the file's one object of entries as events, so nothing recurses and
 // no document is built: {"key": {"t": kind, "v": scalar}, ...}. A key whose
 // entry has another shape is counted as bad; a later key of the same name
@@ -137,7 +95,7 @@ std::string cutNumbers(const std::string& text, std::vector<std::string>& number
 class EntryReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, EntryReader> {
 public:
     using Store = std::function<bool(const std::string& key, const std::string& kind, const RawValue& v)>;
-    // numbers: the texts cutNumbers() took out, in the order they come.
+    // numbers: the texts JsonNumbers::cut() took out, in the order they come.
     EntryReader(Store store, const std::vector<std::string>& numbers)
         : m_store(std::move(store)), m_numbers(numbers) {}
 
@@ -351,7 +309,7 @@ bool SettingsStore::load() {
     const std::string text = bytes.str();
 
     std::vector<std::string> numbers;
-    const std::string parsed = cutNumbers(text, numbers);
+    const std::string parsed = JsonNumbers::cut(text, numbers);
     EntryReader handler([this](const std::string& key, const std::string& kind, const RawValue& v) {
         double real = 0.0;
         int32_t integer = 0;

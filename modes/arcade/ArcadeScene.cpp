@@ -56,7 +56,9 @@ engine::Scene* ArcadeScene::scene() {
 
 ArcadeScene* ArcadeScene::create() { return engine::makeAutoreleased<ArcadeScene>(); }
 
-ArcadeScene::~ArcadeScene() {
+ArcadeScene::~ArcadeScene() { forgetRelays(); }
+
+void ArcadeScene::forgetRelays() {
     ArcadeSceneBridge::forgetScene(this);
     ArcadeSceneBridge::forgetGameLayer(m_gameLayer);
     ArcadeSessionManager::sceneDestroyed(this);
@@ -146,25 +148,13 @@ void ArcadeScene::initDialogs() {
 // ---- scene hooks ------------------------------------------------------------------------------
 
 void ArcadeScene::onEnter() {
-    engine::log("ArcadeScene onEnter");
-    Layer::onEnter();
+    ChainPlayScene::onEnter();
     engine::log("ArcadeScene onEnter 2");
 }
 
 void ArcadeScene::onEnterTransitionDidFinish() {
-    engine::log("ArcadeScene: transition did finish");
-    Layer::onEnterTransitionDidFinish();
+    ChainPlayScene::onEnterTransitionDidFinish();
     engine::log("ArcadeScene: transition did finish 2");
-}
-
-void ArcadeScene::onExit() {
-    engine::log("ArcadeScene onExit");
-    if (m_gameLayer) m_gameLayer->saveStatisticsData();
-    Layer::onExit();
-    // A newer scene has taken the relay over already; ours goes.
-    ArcadeSceneBridge::forgetScene(this);
-    ArcadeSceneBridge::forgetGameLayer(m_gameLayer);
-    ArcadeSessionManager::sceneDestroyed(this);
 }
 
 // ---- input --------------------------------------------------------------------------------------

@@ -48,13 +48,12 @@ public:
     // The layer alone (null when init fails).
     static ArcadeScene* create();
 
-    ArcadeScene() = default;
+    ArcadeScene() : ChainPlayScene("ArcadeScene") {}
     ~ArcadeScene() override;
 
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     // The 0.2 s poll of the chain layer's cleared, game-over and life-lost
     // flags.
@@ -123,6 +122,8 @@ public:
 protected:
     ChainGameLayer* chainLayer() const override;
     bool takesTouches() const override;
+    // The session forgets the scene too.
+    void forgetRelays() override;
     void initDialogs();
     // Leaves the pause when the level ended under it.
     void leavePauseForLevelEnd();

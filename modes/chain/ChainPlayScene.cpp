@@ -72,6 +72,25 @@ bool ChainPlayScene::addPlayButtons(engine::MenuItem::Callback pause, engine::Me
     return true;
 }
 
+// ---- scene hooks ------------------------------------------------------------------------
+
+void ChainPlayScene::onEnter() {
+    engine::log("%s onEnter", m_name);
+    Layer::onEnter();
+}
+
+void ChainPlayScene::onEnterTransitionDidFinish() {
+    engine::log("%s: transition did finish", m_name);
+    Layer::onEnterTransitionDidFinish();
+}
+
+void ChainPlayScene::onExit() {
+    engine::log("%s onExit", m_name);
+    if (ChainGameLayer* layer = chainLayer()) layer->saveStatisticsData();
+    Layer::onExit();
+    forgetRelays();
+}
+
 // ---- input ------------------------------------------------------------------------------
 
 bool ChainPlayScene::takesTouches() const { return m_gameState == STATE_PLAYING; }

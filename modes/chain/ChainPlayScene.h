@@ -31,6 +31,14 @@ class ChainPlayScene : public engine::Layer {
 public:
     enum SharedState { STATE_PLAYING = 0, STATE_PAUSED = 1 };
 
+    // The scene hooks log their lines under name.
+    explicit ChainPlayScene(const char* name) : m_name(name) {}
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    // The chain layer's play counters go to the stored totals, then the
+    // relays forget this scene.
+    void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
@@ -61,6 +69,9 @@ protected:
     virtual ChainGameLayer* chainLayer() const = 0;
     // Touches aim and shoot only while this holds (playing, by default).
     virtual bool takesTouches() const;
+    // The mode's relays let go of this scene and its layers (a newer scene
+    // may have taken them over already).
+    virtual void forgetRelays() = 0;
 
     // A new scene holding a new PlayScene layer; when that cannot be made, a
     // loading hop back to the menu (an empty scene would leave the player
@@ -128,4 +139,7 @@ protected:
     // The cleared dialog has been asked for (acts once).
     bool m_isClearedShown = false;
     bool m_isLeaving = false;
+
+private:
+    const char* m_name;
 };

@@ -33,52 +33,52 @@ struct Show : std::enable_shared_from_this<Show> {
     }
     engine::Node* slot(int k) const { return dialog.layer->getChildByTag(dialog.firstSlotTag + k - 1); }
     void burstAt(engine::Node* node) const {
-        if (node) ClearedStarShow::explode(dialog, node->getPosition());
+        if (node) ClearedStarShow::showStarExploading(dialog, node->getPosition());
     }
 
     using Step = void (Show::*)(engine::Node*);
 
     void begin() {
         if (has(1)) {
-            first(slot(1));
+            showFirstStarCallback(slot(1));
         } else if (has(2)) {
-            second(slot(2));
+            showSecondStarCallback(slot(2));
         } else if (has(3)) {
-            fly(3, &Show::thirdEnd);
+            showStar(3, &Show::showThirdStarEndCallback);
         } else {
             finish();
         }
     }
-    void first(engine::Node* node) {
+    void showFirstStarCallback(engine::Node* node) {
         if (!has(1)) return;
         burstAt(node);
-        fly(1, &Show::second);
+        showStar(1, &Show::showSecondStarCallback);
     }
-    void second(engine::Node* node) {
+    void showSecondStarCallback(engine::Node* node) {
         if (has(2)) {
             burstAt(node);
-            fly(2, &Show::third);
+            showStar(2, &Show::showThirdStarCallback);
         } else if (has(3)) {
-            fly(3, &Show::thirdEnd);
+            showStar(3, &Show::showThirdStarEndCallback);
         } else {
             finish();
         }
     }
-    void third(engine::Node* node) {
+    void showThirdStarCallback(engine::Node* node) {
         if (has(3)) {
             burstAt(node);
-            fly(3, &Show::thirdEnd);
+            showStar(3, &Show::showThirdStarEndCallback);
         } else {
             finish();
         }
     }
-    void thirdEnd(engine::Node* node) {
+    void showThirdStarEndCallback(engine::Node* node) {
         burstAt(node);
         finish();
     }
 
     // A star flies onto slot k, then next runs with the landed star.
-    void fly(int k, Step next) {
+    void showStar(int k, Step next) {
         engine::Node* target = slot(k);
         engine::Sprite* star = ScreenParts::sprite("large_star.png");
         if (!star) {
@@ -96,10 +96,20 @@ struct Show : std::enable_shared_from_this<Show> {
                                      engine::CallFuncN::create([self, next](engine::Node* n) { (self.get()->*next)(n); }))));
     }
 
-    // The new-record mark drops in from three times its size; a burst marks
-    // where it lands.
+    // The last step: the new-record mark, then the end call.
     void finish() {
         collected.clear();
+        countTotalScore();
+        if (ended) {
+            std::function<void()> call = std::move(ended);
+            ended = nullptr;
+            call();
+        }
+    }
+
+    // The new-record mark drops in from three times its size; a burst marks
+    // where it lands.
+    void countTotalScore() {
         engine::Node* mark = isNewRecord ? dialog.layer->getChildByTag(dialog.markTag) : nullptr;
         if (mark) {
             const float offset = static_cast<float>(Layout::LEVEL_CLEARD_STAR_OFFSET);
@@ -111,14 +121,12 @@ struct Show : std::enable_shared_from_this<Show> {
                 engine::ScaleTo::create(kFlight, 1.f),
                 engine::Sequence::create(engine::MoveBy::create(kFlight, engine::Vec2(-offset, offset)),
                                          engine::CallFuncN::create([where](engine::Node* n) {
-                                             if (n) ClearedStarShow::explode(where, n->getPosition());
+                                             showHighScoreCallback(where, n);
                                          }))));
         }
-        if (ended) {
-            std::function<void()> call = std::move(ended);
-            ended = nullptr;
-            call();
-        }
+    }
+    static void showHighScoreCallback(const ClearedStarShow::Dialog& dialog, engine::Node* mark) {
+        if (mark) ClearedStarShow::showStarExploading(dialog, mark->getPosition());
     }
 };
 
@@ -139,7 +147,7 @@ void ClearedStarShow::start(const Dialog& dialog, std::map<int, bool> collected,
     }
 }
 
-void ClearedStarShow::explode(const Dialog& dialog, const engine::Vec2& position) {
+void ClearedStarShow::showStarExploading(const Dialog& dialog, const engine::Vec2& position) {
     engine::ParticleSystem* burst = engine::ParticleSystem::create("effects/star_exploding.plist");
     if (!burst || !dialog.layer) return;
     burst->setAutoRemoveOnFinish(true);

@@ -29,5 +29,5 @@ public:
     static void start(const Dialog& dialog, std::map<int, bool> collected, int stars, bool isNewRecord,
                       std::function<void()> ended);
     // A burst of stars at position on the dialog.
-    static void explode(const Dialog& dialog, const engine::Vec2& position);
+    static void showStarExploading(const Dialog& dialog, const engine::Vec2& position);
 };

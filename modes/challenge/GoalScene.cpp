@@ -59,7 +59,9 @@ engine::Scene* GoalScene::scene() {
 
 GoalScene* GoalScene::create() { return engine::makeAutoreleased<GoalScene>(); }
 
-GoalScene::~GoalScene() {
+GoalScene::~GoalScene() { forgetRelays(); }
+
+void GoalScene::forgetRelays() {
     GoalSceneBridge::forgetScene(this);
     GoalSceneBridge::forgetGameLayer(m_gameLayer);
 }
@@ -138,23 +140,6 @@ void GoalScene::initDialogs() {
 
 // ---- scene hooks ------------------------------------------------------------------------------
 
-void GoalScene::onEnter() {
-    engine::log("GoalScene onEnter");
-    Layer::onEnter();
-}
-
-void GoalScene::onEnterTransitionDidFinish() {
-    engine::log("GoalScene: transition did finish");
-    Layer::onEnterTransitionDidFinish();
-}
-
-void GoalScene::onExit() {
-    engine::log("GoalScene onExit");
-    if (m_gameLayer) m_gameLayer->saveStatisticsData();
-    Layer::onExit();
-    GoalSceneBridge::forgetScene(this);
-    GoalSceneBridge::forgetGameLayer(m_gameLayer);
-}
 
 // ---- input --------------------------------------------------------------------------------------
 

@@ -39,13 +39,10 @@ public:
     static engine::Scene* scene();
     static GoalScene* create();
 
-    GoalScene() = default;
+    GoalScene() : ChainPlayScene("GoalScene") {}
     ~GoalScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     void step(float dt);
     // The relay's call at the end of the remaining-score show (acts once).
@@ -96,6 +93,7 @@ public:
 protected:
     ChainGameLayer* chainLayer() const override;
     bool takesTouches() const override;
+    void forgetRelays() override;
     void initDialogs();
     // The level's play stops where it is: chains, actions, the level clock.
     void freezePlay();

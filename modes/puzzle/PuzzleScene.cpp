@@ -59,7 +59,9 @@ engine::Scene* PuzzleScene::scene() {
 
 PuzzleScene* PuzzleScene::create() { return engine::makeAutoreleased<PuzzleScene>(); }
 
-PuzzleScene::~PuzzleScene() {
+PuzzleScene::~PuzzleScene() { forgetRelays(); }
+
+void PuzzleScene::forgetRelays() {
     PuzzleSceneBridge::forgetScene(this);
     PuzzleSceneBridge::forgetGameLayer(m_gameLayer);
 }
@@ -137,27 +139,6 @@ bool PuzzleScene::init() {
 
     engine::log("PuzzleScene init end!!!");
     return true;
-}
-
-// ---- scene hooks -----------------------------------------------------------------------
-
-void PuzzleScene::onEnter() {
-    engine::log("PuzzleScene onEnter");
-    Layer::onEnter();
-}
-
-void PuzzleScene::onEnterTransitionDidFinish() {
-    engine::log("PuzzleScene: transition did finish");
-    Layer::onEnterTransitionDidFinish();
-}
-
-void PuzzleScene::onExit() {
-    engine::log("PuzzleScene onExit");
-    if (m_gameLayer) m_gameLayer->saveStatisticsData();
-    Layer::onExit();
-    // A newer scene has taken the relay over already; ours goes.
-    PuzzleSceneBridge::forgetScene(this);
-    PuzzleSceneBridge::forgetGameLayer(m_gameLayer);
 }
 
 // ---- input -------------------------------------------------------------------------------

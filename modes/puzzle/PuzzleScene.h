@@ -41,13 +41,10 @@ public:
     // The layer alone (null when init fails).
     static PuzzleScene* create();
 
-    PuzzleScene() = default;
+    PuzzleScene() : ChainPlayScene("PuzzleScene") {}
     ~PuzzleScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     // The 0.2 s poll of the play layer's cleared and failed flags.
     void step(float dt);
@@ -114,6 +111,7 @@ protected:
     // A level that could not start has no shooter: only its warning's back
     // button acts.
     bool takesTouches() const override;
+    void forgetRelays() override;
     // Leaves the pause when the level ended under it.
     void leavePauseForLevelEnd();
 

@@ -183,12 +183,17 @@ TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {
         const char* file;
         GameModes mode;
         int stars;  // all stars read
+        int score;  // all score read
     };
     const Case cases[] = {
-        {"deep-brackets.json", GAME_MODE_PUZZLE, 0},
-        {"deep-brackets.json", GAME_MODE_CHALLENGE, 0},
-        {"record-without-id.json", GAME_MODE_CHALLENGE, 1},  // no record of level 0
-        {"record-without-id.json", GAME_MODE_PUZZLE, 1},
+        {"deep-brackets.json", GAME_MODE_PUZZLE, 0, 0},
+        {"deep-brackets.json", GAME_MODE_CHALLENGE, 0, 0},
+        {"record-without-id.json", GAME_MODE_CHALLENGE, 1, 5},  // no record of level 0
+        {"record-without-id.json", GAME_MODE_PUZZLE, 1, 5},
+        // A number the JSON parser refuses is that member's wrong value only.
+        {"exponent-above-308.json", GAME_MODE_PUZZLE, 2, 14},  // its stars 0
+        {"four-hundred-digits.json", GAME_MODE_CHALLENGE, 3, 5},  // its score 0
+        {"id-above-308.json", GAME_MODE_PUZZLE, 2, 5},          // no level: left out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -201,6 +206,7 @@ TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {
 
         AchivementManager* records = AchivementManager::sharedAchivementManager();
         EXPECT_EQ(records->getAllStar(c.mode), c.stars);
+        EXPECT_EQ(records->getAllScore(c.mode), c.score);
         EXPECT_EQ(records->getStar(c.mode, 0), 0);
         records->save(c.mode, 9, Record::make(1, 10));
         EXPECT_EQ(Config::getStringForKey(aside, ""), text);
@@ -222,6 +228,24 @@ TEST_F(HostileInputTest, UnreadableArcadeTableGivesTwentyDefaultRows) {
         ArcadeAchivementManager::sharedArcadeAchivementManager()->save(ArcadeRecord::make(2, 10));
         EXPECT_EQ(Config::getStringForKey("achivement_arcade_unreadable", ""), text);
     }
+}
+
+TEST_F(HostileInputTest, ArcadeRowWithARefusedNumberLosesOnlyThatMember) {
+    ArcadeAchivementManager::purgeArcadeAchivementManager();
+    Config::setStringForKey("achivement_arcade_unreadable", "");
+    const std::string text = hostile("arcade_table/refused-numbers.json");  // 1e400, 400 digits
+    GameConfig::setArcadeAchivement(text);
+    ArcadeAchivementManager* table = ArcadeAchivementManager::sharedArcadeAchivementManager();
+    engine::RefArray<ArcadeRecord>* rows = table->getRecords();
+    ASSERT_EQ(rows->count(), 3);
+    const int levels[] = {3, 0, 2};
+    const int scores[] = {0, 480, 200};
+    for (int i = 0; i < rows->count(); ++i) {
+        EXPECT_EQ(rows->at(i)->level, levels[i]) << i;
+        EXPECT_EQ(rows->at(i)->score, scores[i]) << i;
+    }
+    table->save(ArcadeRecord::make(2, 10));
+    EXPECT_EQ(Config::getStringForKey("achivement_arcade_unreadable", ""), text);
 }
 
 }  // namespace

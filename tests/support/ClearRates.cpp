@@ -51,10 +51,12 @@ std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, 
                                                                         : ScriptedPlay::Options();
             options.seed = seed;
             options.maxSeconds = kMaxSeconds;
-            // The perfect player aims without fault but takes 0.4 s a shot: at
-            // its own top pace every shot that only joins a ball feeds the chain
-            // faster than its runs clear it.
-            if (player == Player::Perfect) options.framesPerShot = kPerfectFramesPerShot;
+            // The perfect player aims without fault, takes 0.4 s a shot and is
+            // patient: a ball that would only feed the chain goes off the screen.
+            if (player == Player::Perfect) {
+                options.framesPerShot = kPerfectFramesPerShot;
+                options.patient = true;
+            }
             // Challenge's perfect player is the plain one (the Challenge
             // limits are measured against it) at 0.8 s a shot: the feed
             // between its shots brings the pairs that make runs, and a shot

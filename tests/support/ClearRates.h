@@ -3,8 +3,9 @@
 // generated pack: each level played once per seed, on one headless driver,
 // a new play scene per play. The human-like player is
 // ScriptedPlay::humanLike(); the perfect one aims without fault and swaps,
-// a shot every 0.4 s (0.8 s in Challenge). Shared by the clear-rate test and
-// the clear-rate table tool.
+// a shot every 0.4 s (0.8 s in Challenge), and in Puzzle is patient
+// (ScriptedPlay::Options::patient). Shared by the clear-rate test and the
+// clear-rate table tool.
 #include <string>
 #include <vector>
 

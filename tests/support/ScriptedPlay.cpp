@@ -47,6 +47,9 @@ struct PlayerView : ChainGameLayer {
     static engine::Sprite* shooter(const ChainGameLayer* l) { return l->*(&PlayerView::m_shooter); }
     static Level* level(const ChainGameLayer* l) { return l->*(&PlayerView::m_level); }
     static bool rollingOut(const ChainGameLayer* l) { return l->*(&PlayerView::m_isRollOut); }
+    static int lengthOf(const ChainGameLayer* l, const std::string& track) {
+        return (l->*(&PlayerView::trackLength))(track);
+    }
     static bool flying(const ChainGameLayer* l) {
         const engine::Ptr<BallArray>& balls = l->*(&PlayerView::m_shootBalls);
         return balls && !balls->empty();
@@ -84,6 +87,22 @@ bool covered(const Level* level, const std::string& track, int index) {
 }
 
 bool isColour(int type) { return type >= BUBBLE_TYPE_A && type <= BUBBLE_TYPE_G; }
+
+// The run of one colour through ball i meets, once removed, two balls of
+// one colour.
+bool bringsTogether(const ChainGameLayer::BallArray& balls, int i) {
+    const int colour = balls.at(i)->type;
+    int first = i, last = i;
+    while (balls.at(first - 1) && balls.at(first - 1)->type == colour) --first;
+    while (balls.at(last + 1) && balls.at(last + 1)->type == colour) ++last;
+    const Ball* before = balls.at(first - 1);
+    const Ball* after = balls.at(last + 1);
+    return before && after && isColour(before->type) && before->type == after->type;
+}
+
+// How close a thrown-away ball may pass a chain ball: a hit is two radii
+// away; the rest leaves room for the chain to move during the flight.
+constexpr float kClearWay = 72.f;
 
 // The removals a ball of colour shot beside ball i sets off: the run it
 // makes, then each closing gap whose two ends together make a run of three
@@ -282,6 +301,9 @@ ScriptedPlay::Aim ScriptedPlay::aimFor(int colour, const AimFilter& only) const 
         }
         return true;
     };
+    // The patient player's runs go first to the track whose chain is
+    // nearest its exit (of two or more tracks).
+    const std::string urgent = m_options.patient ? nearestToExit(chain) : std::string();
     for (const auto& [track, balls] : PlayerView::chains(chain)) {
         if (!balls) continue;
         const int n = balls->count();
@@ -297,12 +319,15 @@ ScriptedPlay::Aim ScriptedPlay::aimFor(int colour, const AimFilter& only) const 
                 Ball* after = balls->at(i + 1);
                 const bool pair = (before && before->type == colour) || (after && after->type == colour);
                 quality = pair ? 2 : 1;
+                if (pair && m_options.patient && bringsTogether(*balls, i)) quality = 3;
             }
+            const int rank = quality + (quality >= 2 && track == urgent ? 10 : 0);
             if (!inSight(engine::Vec2(ball->mX, ball->mY))) continue;
             const float d = engine::Vec2(ball->mX, ball->mY).distance(p);
-            if (!best.found || quality > best.quality || (quality == best.quality && d < best.distance)) {
+            if (!best.found || rank > best.rank || (rank == best.rank && d < best.distance)) {
                 best.found = true;
                 best.quality = quality;
+                best.rank = rank;
                 best.distance = d;
                 best.x = ball->mX;
                 best.y = ball->mY;
@@ -427,12 +452,18 @@ bool ScriptedPlay::step() {
     Aim aim = aimFor(current->type);
     if (m_options.swaps && next && isColour(current->type) && isColour(next->type) && next->type != current->type) {
         const Aim other = aimFor(next->type);
-        if (other.found && (!aim.found || other.quality > aim.quality)) {
+        if (other.found && (!aim.found || other.rank > aim.rank)) {
             swap();
             return true;
         }
     }
     if (!aim.found && isColour(current->type)) aim = aimFor(0);
+    float outX = 0.f, outY = 0.f;
+    if (m_options.patient && isColour(current->type) && aim.quality < 2 && anyRunInSight() && wayOut(outX, outY)) {
+        shootAt(outX, outY);
+        frames(m_options.framesPerShot - 2);
+        return true;
+    }
     if (aim.found) {
         shootAt(aim.x, aim.y);
         frames(m_options.framesPerShot - 2);
@@ -440,6 +471,82 @@ bool ScriptedPlay::step() {
         frames(1);
     }
     return true;
+}
+
+std::string ScriptedPlay::nearestToExit(const ChainGameLayer* chain) {
+    std::string nearest;
+    float most = -1.f;
+    int tracks = 0;
+    for (const auto& [track, balls] : PlayerView::chains(chain)) {
+        const int length = PlayerView::lengthOf(chain, track);
+        if (!balls || balls->empty() || length <= 0) continue;
+        ++tracks;
+        int head = 0;
+        for (int i = 0; i < balls->count(); ++i) head = std::max(head, balls->at(i)->pathIndex);
+        const float share = static_cast<float>(head) / static_cast<float>(length);
+        if (share > most) {
+            most = share;
+            nearest = track;
+        }
+    }
+    return tracks > 1 ? nearest : std::string();
+}
+
+bool ScriptedPlay::anyRunInSight() const {
+    std::vector<int> colours;
+    for (const auto& entry : PlayerView::chains(layer())) {
+        if (!entry.second) continue;
+        for (int i = 0; i < entry.second->count(); ++i) {
+            const Ball* ball = entry.second->at(i);
+            if (ball && isColour(ball->type) && std::find(colours.begin(), colours.end(), ball->type) == colours.end())
+                colours.push_back(ball->type);
+        }
+    }
+    for (int colour : colours) {
+        if (aimFor(colour).quality >= 2) return true;
+    }
+    return false;
+}
+
+bool ScriptedPlay::wayOut(float& x, float& y) const {
+    const ChainGameLayer* chain = layer();
+    const engine::Vec2 p = PlayerView::shooter(chain)->getPosition();
+    std::vector<engine::Vec2> balls;
+    for (const auto& entry : PlayerView::chains(chain)) {
+        if (!entry.second) continue;
+        for (int i = 0; i < entry.second->count(); ++i) {
+            const Ball* ball = entry.second->at(i);
+            if (ball && ball->isVisible()) balls.emplace_back(ball->mX, ball->mY);
+        }
+    }
+    // Of every 5 degrees, the way that passes farthest from the balls.
+    float bestClearance = kClearWay;
+    bool found = false;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const float a = static_cast<float>(degrees) * 3.14159265f / 180.f;
+        const engine::Vec2 dir(std::cos(a), std::sin(a));
+        // Where the way leaves the screen.
+        float length = std::numeric_limits<float>::max();
+        if (dir.x > 1e-4f) length = std::min(length, (kWidth - p.x) / dir.x);
+        if (dir.x < -1e-4f) length = std::min(length, -p.x / dir.x);
+        if (dir.y > 1e-4f) length = std::min(length, (kHeight - p.y) / dir.y);
+        if (dir.y < -1e-4f) length = std::min(length, -p.y / dir.y);
+        float clearance = std::numeric_limits<float>::max();
+        for (const engine::Vec2& q : balls) {
+            const engine::Vec2 to = q - p;
+            const float along = std::clamp(to.x * dir.x + to.y * dir.y, 0.f, length);
+            clearance = std::min(clearance, q.distance(p + dir * along));
+        }
+        float tx = 0.f, ty = 0.f;
+        const engine::Vec2 target = p + dir * 300.f;
+        if (clearance > bestClearance && touchPointToward(target.x, target.y, tx, ty)) {
+            bestClearance = clearance;
+            x = target.x;
+            y = target.y;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void ScriptedPlay::swap() {
@@ -464,7 +571,7 @@ bool ScriptedPlay::playWanted(const std::vector<int>& wanted) {
     const Aim other =
         m_options.swaps && isWanted(next) && next->type != current->type ? aimFor(next->type) : Aim();
     // The better of the two wanted shots; the current ball on a tie.
-    if (other.found && (!mine.found || other.quality > mine.quality)) {
+    if (other.found && (!mine.found || other.rank > mine.rank)) {
         swap();
         return true;
     }

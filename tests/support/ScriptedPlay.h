@@ -13,6 +13,12 @@
 // before them, a ball that sets off a chain reaction of a length the mode
 // wants (Challenge: chain goals short of their target).
 //
+// The patient variant (Options::patient) makes no shot that only feeds the
+// chain while a run can still be made: a ball that makes no run goes off
+// the screen, clear of every chain, and among runs it takes one whose
+// removal brings two balls of one colour together first, on the track
+// whose chain is nearest its exit.
+//
 // The human-like variant (humanLike()) waits at least 0.8 s between shots,
 // misses its aim by an angle drawn evenly from +-3 degrees and never swaps.
 //
@@ -73,6 +79,9 @@ public:
         // [-aimErrorDegrees, aimErrorDegrees] (the player's own draw, seeded
         // from seed; the game's generator is not touched).
         float aimErrorDegrees = 0.f;
+        // A ball that makes no run is thrown off the screen while some run
+        // is in sight (see above).
+        bool patient = false;
     };
     // A player as a newcomer plays: 0.8 s between shots, +-3 degrees of aim
     // error, no swaps.
@@ -179,7 +188,12 @@ private:
     void noteScene(const engine::Node* play);
     struct Aim {
         bool found = false;
-        int quality = 0;  // 2: makes a run of three, 1: joins a ball, 0: anything
+        // 3 (patient only): a run whose removal brings two balls of one
+        // colour together, 2: makes a run of three, 1: joins a ball, 0: anything
+        int quality = 0;
+        // The order of aims: the quality, and for the patient player a run on
+        // the track nearest its exit before the others.
+        int rank = 0;
         float distance = 0.f;
         float x = 0.f, y = 0.f;
     };
@@ -197,6 +211,14 @@ private:
     // current nor the next ball has one within reach.
     bool playWanted(const std::vector<int>& wanted);
     void swap();
+    // The track whose chain head is nearest its exit, of two or more
+    // tracks with balls; empty otherwise.
+    static std::string nearestToExit(const ChainGameLayer* chain);
+    // A run is in sight for some colour on the tracks.
+    bool anyRunInSight() const;
+    // A point to shoot at whose straight way off the screen passes clear of
+    // every chain ball; false when there is none.
+    bool wayOut(float& x, float& y) const;
     // A screen point on the ray from the shooter through (x, y) that no
     // button or shooter box covers.
     bool touchPointToward(float x, float y, float& tx, float& ty) const;

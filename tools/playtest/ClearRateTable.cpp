@@ -11,7 +11,8 @@
 //
 // --sample N plays N levels per world, spread evenly (always its first ones
 // in world 1); without it every level is played. --levels adds a line per
-// level. Exit status 1 when --check finds an aim missed.
+// level. --seeds 0 plays only the perfect player. Exit status 1 when --check
+// finds an aim missed.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +60,8 @@ bool parse(int argc, char** argv, Args& a) {
         } else if (s == "--sample") {
             if (!next(a.sample)) return false;
         } else if (s == "--seeds") {
-            if (!next(a.seeds)) return false;
+            // 0: the perfect player only.
+            if (!next(a.seeds) && a.seeds != 0) return false;
         } else if (s == "--perfect-seeds") {
             if (!next(a.perfectSeeds)) return false;
         } else if (s == "--challenge") {
@@ -140,8 +142,8 @@ int main(int argc, char** argv) {
             cleared += h.cleared;
             perfectPlays += p.plays;
             perfectCleared += p.cleared;
-            if (!lowest || h.rate() < lowest->rate()) lowest = &h;
-            const bool humanMiss = h.rate() < humanAim(h.id, args.challenge);
+            if (h.plays > 0 && (!lowest || h.rate() < lowest->rate())) lowest = &h;
+            const bool humanMiss = h.plays > 0 && h.rate() < humanAim(h.id, args.challenge);
             const bool perfectMiss = p.cleared < p.plays;
             if (args.levels || (args.check && (humanMiss || perfectMiss))) {
                 char goals[64] = "";
@@ -165,7 +167,7 @@ int main(int argc, char** argv) {
                     perfectPlays ? 100.0 * perfectCleared / perfectPlays : 0.0);
         std::fflush(stdout);
     }
-    if (args.check && !args.challenge && (args.level == 0 || args.level == 1)) {
+    if (args.check && !args.challenge && args.firstWorld == 1 && (args.level == 0 || args.level == 1)) {
         const float exit = ClearRates::secondsToExit(1);
         std::printf("level 1 without a shot: the chain reaches the exit after %.1f s\n", exit);
         if (exit >= 0.f && exit < 75.f) missed = true;

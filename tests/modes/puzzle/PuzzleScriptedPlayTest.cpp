@@ -76,17 +76,22 @@ TEST_F(PuzzleScriptedPlayTest, AWorldOneLevelIsClearedAndStored) {
 }
 
 TEST_F(PuzzleScriptedPlayTest, TheSameSeedPlaysTheSameGame) {
-    ScriptedPlay::Options options;
-    options.seed = 7;
-    options.maxSeconds = 240.f;
-    const ScriptedPlay::Result first = play(2, options);
-    const ScriptedPlay::Result second = play(2, options);
-    EXPECT_GT(first.shots, 0);
-    EXPECT_EQ(second.outcome, first.outcome);
-    EXPECT_EQ(second.score, first.score);
-    EXPECT_EQ(second.shots, first.shots);
-    EXPECT_EQ(second.swaps, first.swaps);
-    EXPECT_EQ(second.frames, first.frames);
+    // The plain player, and the patient one that throws balls off the screen.
+    for (const bool patient : {false, true}) {
+        SCOPED_TRACE(patient);
+        ScriptedPlay::Options options;
+        options.seed = 7;
+        options.maxSeconds = 240.f;
+        options.patient = patient;
+        const ScriptedPlay::Result first = play(2, options);
+        const ScriptedPlay::Result second = play(2, options);
+        EXPECT_GT(first.shots, 0);
+        EXPECT_EQ(second.outcome, first.outcome);
+        EXPECT_EQ(second.score, first.score);
+        EXPECT_EQ(second.shots, first.shots);
+        EXPECT_EQ(second.swaps, first.swaps);
+        EXPECT_EQ(second.frames, first.frames);
+    }
 }
 
 }  // namespace
