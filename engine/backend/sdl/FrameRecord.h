@@ -1,8 +1,8 @@
 #pragma once
 // One frame's drawing as it reached the backend: the clear colour and each
-// batch (texture, blend, vertices in pixels), in order. A window on the
-// software renderer draws a frame from its record at the frame's end, so a
-// frame equal to the one already shown need not be drawn again.
+// batch (texture, blend, vertices in pixels), in order. A window draws a
+// frame from its record at the frame's end, so a frame equal to the one
+// already shown need not be drawn again.
 #include <cstddef>
 #include <vector>
 

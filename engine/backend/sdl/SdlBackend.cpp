@@ -204,6 +204,11 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 ev.kind = InputKind::Foreground;
                 out.push_back(ev);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The renderer lost what it held: the next frame is drawn.
+                m_shownValid = false;
+                break;
             case SDL_WINDOWEVENT:
                 // Exposed, resized, restored, ...: the window is drawn anew.
                 m_shownValid = false;
@@ -336,10 +341,10 @@ void SdlBackend::beginFrame(const Color4B& clear, const Transform2D& designToPix
     m_batch.clear();
     m_geometry.clear();
     if (!m_renderer) return;
-    // A window on the software renderer records the frame and draws it at
-    // its end, unless it is the frame already shown. Frames kept for reading
-    // back are drawn as they come.
-    m_recording = m_surfaceInWindow && !m_picture && !m_keepFrame && !m_keepGeometry;
+    // A window records the frame and draws it at its end, unless it is the
+    // frame already shown. Frames kept for reading back are drawn as they
+    // come.
+    m_recording = m_mode == Mode::Window && !m_picture && !m_keepFrame && !m_keepGeometry;
     if (m_recording) {
         m_frame.start(clear);
         return;

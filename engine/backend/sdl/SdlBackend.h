@@ -115,8 +115,7 @@ private:
     void windowBox(SDL_Rect& box) const;
     bool m_surfaceInWindow = false;
     SDL_Surface* m_converted = nullptr;  // the frame in the window's format
-    // Window mode on the software renderer: this frame's record, and the one
-    // the window shows (valid until the window or a texture it uses changes).
+    // Window mode: this frame's record, and the one the window shows (valid until the window or a texture it uses changes).
     FrameRecord m_frame, m_shown;
     bool m_recording = false;
     bool m_shownValid = false;
