@@ -247,7 +247,8 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
     }
     if (sideGame) SideGames::open(sideGame->name);
 
-    log("Host: drawing with %s", ctx.backend().rendererName().c_str());
+    const std::string why = ctx.backend().rendererReason();
+    log("Host: drawing with %s%s", ctx.backend().rendererName().c_str(), why.empty() ? "" : (" (" + why + ")").c_str());
     LevelOpener opener(o.openLevel);
 
     const bool fixedStep = o.headless;

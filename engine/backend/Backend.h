@@ -72,6 +72,8 @@ public:
     virtual const char* name() const = 0;
     // What draws, for the log: the backend's name, or the renderer under it.
     virtual std::string rendererName() const { return name(); }
+    // Why that renderer was chosen, for the same log line; "" when there was no choice.
+    virtual std::string rendererReason() const { return {}; }
 
     // Drawable size in pixels; the view fits the design area into it.
     virtual Size drawableSize() const = 0;

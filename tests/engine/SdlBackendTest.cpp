@@ -6,11 +6,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlMixerAudio.h"
 #include "engine/base/Log.h"
@@ -162,6 +164,59 @@ TEST(SdlWindowAtDesignSizeTest, DrawsAtTheDesignSizeAndMapsTouchesThroughTheLett
     EXPECT_NEAR(events[0].location.y, 1136.f, 0.5f);
     EXPECT_NEAR(events[1].location.x, 320.f, 0.5f);
     EXPECT_NEAR(events[1].location.y, 568.f, 0.5f);
+}
+
+// A window's renderer, from SDL_RENDER_DRIVER, what SDL made without it and
+// that renderer's OpenGL renderer string (these are fakes of real ones).
+TEST(RendererChoiceTest, OpenGlOnTheCpuGivesWayToTheSoftwareRendererUnlessOneIsAsked) {
+    const struct {
+        const char* asked;
+        const char* made;
+        const char* gl;
+        bool software;
+        const char* why;  // a part of the reason logged
+    } cases[] = {
+        {nullptr, "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", true, "\"llvmpipe (LLVM 15.0.6, 256 bits)\" draws in software"},
+        {nullptr, "opengl", "Gallium 0.4 on softpipe", true, "softpipe"},
+        {nullptr, "opengles2", "Mesa X11 SWRAST", true, "SWRAST"},
+        {nullptr, "opengl", "Apple Software Renderer", true, "Software Renderer"},
+        {"", "opengl", "llvmpipe (LLVM 12.0.0, 128 bits)", true, "llvmpipe"},  // set but empty is unset
+        {nullptr, "opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, "UHD Graphics 620"},
+        {nullptr, "opengl", "NVIDIA GeForce RTX 3060/PCIe/SSE2", false, "GeForce"},
+        {nullptr, "metal", "", false, "accelerated"},
+        {"opengl", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false, "SDL_RENDER_DRIVER=opengl"},
+        {"software", "software", "", false, "SDL_RENDER_DRIVER=software"},
+        {nullptr, nullptr, "", true, "no accelerated renderer"},
+        {"direct3d", nullptr, "", true, "SDL_RENDER_DRIVER=direct3d could not be made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.asked ? c.asked : "(unset)") + " / " + (c.made ? c.made : "(none)") + " / " + c.gl);
+        const RendererChoice choice = chooseWindowRenderer(c.asked, c.made, c.gl);
+        EXPECT_EQ(choice.software, c.software);
+        EXPECT_NE(choice.why.find(c.why), std::string::npos) << choice.why;
+    }
+}
+
+// Without a display SDL makes no accelerated renderer: the window falls back
+// to the software one and says why; SDL_RENDER_DRIVER is obeyed and named.
+TEST(RendererChoiceTest, AWindowSaysWhichRendererItDrawsWithAndWhy) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const struct {
+        const char* asked;
+        const char* why;
+    } cases[] = {{nullptr, "no accelerated renderer"}, {"software", "SDL_RENDER_DRIVER=software"}};
+    for (const auto& c : cases) {
+        if (c.asked) {
+            SDL_setenv("SDL_RENDER_DRIVER", c.asked, 1);
+        } else {
+            unsetenv("SDL_RENDER_DRIVER");
+        }
+        SdlBackend backend(SdlBackend::Mode::Window, Size{320.f, 568.f});
+        unsetenv("SDL_RENDER_DRIVER");
+        if (!backend.ok()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+        EXPECT_NE(backend.rendererName().find("software"), std::string::npos) << backend.rendererName();
+        EXPECT_EQ(backend.rendererReason(), c.why);
+    }
 }
 
 // A paused level draws the same frame again and again: the window keeps

@@ -1,12 +1,14 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlMixerAudio.h"
 #include "engine/backend/sdl/SoftwareCopy.h"
 #include "engine/backend/sdl/SoftwareRaster.h"
@@ -75,6 +77,18 @@ void unpremultiply(std::vector<SDL_Vertex>& vertices) {
 
 bool isAxisAlignedQuad(const SDL_Vertex* v);
 
+// The OpenGL renderer string of an SDL renderer on OpenGL, "" on any other.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0 ||
+        !SDL_GL_GetCurrentContext())
+        return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 // A size-only image draws as white, which is opaque too.
 bool isOpaque(const Image& image) {
     if (!image.hasPixels()) return true;
@@ -107,7 +121,15 @@ SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(
         // directly unless the environment asks otherwise.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info;
+        const char* made = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 ? info.name : nullptr;
+        const RendererChoice choice =
+            chooseWindowRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), made, m_renderer ? glRendererOf(m_renderer) : "");
+        m_rendererWhy = choice.why;
+        if (choice.software) {
+            if (m_renderer) SDL_DestroyRenderer(m_renderer);
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        }
     } else {
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);

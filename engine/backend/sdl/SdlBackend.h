@@ -41,6 +41,9 @@ public:
     const char* name() const override { return m_mode == Mode::Window ? "sdl-window" : "sdl-software"; }
     // "sdl-window: SDL renderer opengl", say.
     std::string rendererName() const override;
+    // Why a window draws with that renderer: "SDL_RENDER_DRIVER=opengl",
+    // "OpenGL renderer \"llvmpipe ...\" draws in software", ...
+    std::string rendererReason() const override { return m_rendererWhy; }
     Size drawableSize() const override;
     // Window mode on SDL's software renderer: the frame is drawn off-screen
     // at the design size, as in software mode (exact copies, our rasteriser
@@ -85,6 +88,7 @@ private:
 
     Mode m_mode;
     std::string m_error;
+    std::string m_rendererWhy;
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
