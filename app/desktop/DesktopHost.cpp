@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core/Config.h"
+#include "core/GameConfig.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
@@ -108,11 +109,11 @@ bool hasDisplay() {
     return true;
 }
 
-// Opens a Puzzle level once the main menu has shown for a moment, the way
-// the level grid does: the current level, then the loading scene.
+// Opens a level once the main menu has shown for a moment, the way the
+// menus do: the mode's current level, then the loading scene.
 class LevelOpener {
 public:
-    explicit LevelOpener(long level) : m_level(level) {}
+    LevelOpener(long level, GameModes mode) : m_level(level), m_mode(mode) {}
     void afterFrame(Director& director) {
         if (m_level <= 0) return;
         Scene* scene = director.getRunningScene();
@@ -122,15 +123,30 @@ public:
         }
         m_menuFrames = menu ? m_menuFrames + 1 : 0;
         if (m_menuFrames < kMenuFrames) return;
-        log("Host: opening Puzzle level %ld", m_level);
-        Config::setCurrentLevel(static_cast<int>(m_level));
-        director.replaceScene(FadeTransition::create(0.1f, LoadingScene::scene(SCENE_PUZZLE)));
+        const int level = static_cast<int>(m_level);
+        TargetScenes target = SCENE_PUZZLE;
+        if (m_mode == GAME_MODE_ARCADE) {
+            GameConfig::setArcadeCurrentLevel(level);
+            target = SCENE_ARCADE;
+        } else if (m_mode == GAME_MODE_CHALLENGE) {
+            GameConfig::setClassicalCurrentLevel(level);
+            target = SCENE_GOAL;
+        } else {
+            Config::setCurrentLevel(level);
+        }
+        log("Host: opening %s level %d", modeName(m_mode), level);
+        GameConfig::setCurrentGameMode(m_mode);
+        director.replaceScene(FadeTransition::create(0.1f, LoadingScene::scene(target)));
         m_level = 0;
+    }
+    static const char* modeName(GameModes mode) {
+        return mode == GAME_MODE_ARCADE ? "Arcade" : mode == GAME_MODE_CHALLENGE ? "Challenge" : "Puzzle";
     }
 
 private:
     static constexpr int kMenuFrames = 30;
     long m_level;
+    GameModes m_mode;
     int m_menuFrames = 0;
 };
 
@@ -138,7 +154,8 @@ private:
 
 const char* DesktopHost::usage() {
     return "usage: kesh [--help] [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--assets DIR]\n"
-           "            [--side-game blocks|chess|runner|bubbles|cards] [--open-level N]\n";
+           "            [--side-game blocks|chess|runner|bubbles|cards] [--open-level N]\n"
+           "            [--open-mode puzzle|arcade|challenge]\n";
 }
 
 Size DesktopHost::windowSizeFor(const Size& area, const Size& usable) {
@@ -184,6 +201,19 @@ bool DesktopHost::parse(int argc, char** argv, HostOptions& out, std::string& er
             if (!value(n)) return false;
             if (!parseCount(n.c_str(), out.openLevel) || out.openLevel < 1) {
                 error = "--open-level needs a level number from 1, not " + n;
+                return false;
+            }
+        } else if (a == "--open-mode") {
+            std::string m;
+            if (!value(m)) return false;
+            if (m == "puzzle") {
+                out.openMode = GAME_MODE_PUZZLE;
+            } else if (m == "arcade") {
+                out.openMode = GAME_MODE_ARCADE;
+            } else if (m == "challenge") {
+                out.openMode = GAME_MODE_CHALLENGE;
+            } else {
+                error = "--open-mode needs puzzle, arcade or challenge, not " + m;
                 return false;
             }
         } else if (a == "--side-game") {
@@ -249,7 +279,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
 
     const std::string why = ctx.backend().rendererReason();
     log("Host: drawing with %s%s", ctx.backend().rendererName().c_str(), why.empty() ? "" : (" (" + why + ")").c_str());
-    LevelOpener opener(o.openLevel);
+    LevelOpener opener(o.openLevel, o.openMode);
 
     const bool fixedStep = o.headless;
     const Uint64 frequency = SDL_GetPerformanceFrequency();

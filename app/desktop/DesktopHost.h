@@ -7,13 +7,15 @@
 // With --side-game NAME the window opens at that game's aspect and the
 // game replaces the splash right after launch. With --open-level N the host
 // opens Puzzle level N once the main menu shows, through the loading scene
-// as a tap on the level grid does (for measuring a level in a window).
+// as a tap on the level grid does (for measuring a level in a window);
+// --open-mode arcade or challenge opens that mode's level N instead.
 //
 // Backends: a window by default; --headless runs with no window and no
 // sound at a fixed frame time (with --screenshot it draws off-screen so the
 // picture still exists).
 #include <string>
 
+#include "core/GameModes.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -27,7 +29,8 @@ struct HostOptions {
     std::string dataDir;       // writable path
     std::string assetsDir;     // first search root
     std::string sideGame;      // a side game opened in place of the splash
-    long openLevel = 0;        // > 0: this Puzzle level, opened from the main menu (measuring)
+    long openLevel = 0;        // > 0: this level, opened from the main menu (measuring)
+    GameModes openMode = GAME_MODE_PUZZLE;  // the mode of openLevel
     bool help = false;
 };
 

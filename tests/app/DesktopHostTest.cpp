@@ -39,6 +39,36 @@ TEST(DesktopHostTest, UnknownOrMissingSideGameIsAUsageErrorListingTheNames) {
               std::string::npos);
 }
 
+// The level opened for measuring: Puzzle unless a mode is named.
+TEST(DesktopHostTest, OpenLevelTakesAModeAndRefusesOtherWords) {
+    const struct {
+        std::vector<std::string> args;
+        bool ok;
+        long level;
+        GameModes mode;
+        const char* error;
+    } cases[] = {
+        {{"--open-level", "1"}, true, 1, GAME_MODE_PUZZLE, ""},
+        {{"--open-mode", "arcade", "--open-level", "3"}, true, 3, GAME_MODE_ARCADE, ""},
+        {{"--open-level", "5", "--open-mode", "challenge"}, true, 5, GAME_MODE_CHALLENGE, ""},
+        {{"--open-mode", "puzzle", "--open-level", "2"}, true, 2, GAME_MODE_PUZZLE, ""},
+        {{"--open-mode", "Arcade"}, false, 0, GAME_MODE_PUZZLE, "--open-mode needs puzzle, arcade or challenge, not Arcade"},
+        {{"--open-mode"}, false, 0, GAME_MODE_PUZZLE, "--open-mode needs a value"},
+        {{"--open-level", "0"}, false, 0, GAME_MODE_PUZZLE, "--open-level needs a level number from 1, not 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        HostOptions o;
+        std::string error;
+        ASSERT_EQ(parse(c.args, o, error), c.ok) << error;
+        EXPECT_EQ(error, c.error);
+        if (!c.ok) continue;
+        EXPECT_EQ(o.openLevel, c.level);
+        EXPECT_EQ(o.openMode, c.mode);
+    }
+    EXPECT_NE(std::string(DesktopHost::usage()).find("[--open-mode puzzle|arcade|challenge]"), std::string::npos);
+}
+
 TEST(DesktopHostTest, FirstWindowTakesTheGameAspectWithinTheScreen) {
     const engine::Size screen{1920.f, 1080.f};
     struct Case {
