@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/GlProbe.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlMixerAudio.h"
@@ -166,34 +168,50 @@ TEST(SdlWindowAtDesignSizeTest, DrawsAtTheDesignSizeAndMapsTouchesThroughTheLett
     EXPECT_NEAR(events[1].location.y, 568.f, 0.5f);
 }
 
-// A window's renderer, from SDL_RENDER_DRIVER, what SDL made without it and
-// that renderer's OpenGL renderer string (these are fakes of real ones).
+// A window's renderer, from SDL_RENDER_DRIVER and the OpenGL renderer string
+// a window would get (these are fakes of real ones).
 TEST(RendererChoiceTest, OpenGlOnTheCpuGivesWayToTheSoftwareRendererUnlessOneIsAsked) {
     const struct {
         const char* asked;
-        const char* made;
         const char* gl;
         bool software;
         const char* why;  // a part of the reason logged
     } cases[] = {
-        {nullptr, "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", true, "\"llvmpipe (LLVM 15.0.6, 256 bits)\" draws in software"},
-        {nullptr, "opengl", "Gallium 0.4 on softpipe", true, "softpipe"},
-        {nullptr, "opengles2", "Mesa X11 SWRAST", true, "SWRAST"},
-        {nullptr, "opengl", "Apple Software Renderer", true, "Software Renderer"},
-        {"", "opengl", "llvmpipe (LLVM 12.0.0, 128 bits)", true, "llvmpipe"},  // set but empty is unset
-        {nullptr, "opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, "UHD Graphics 620"},
-        {nullptr, "opengl", "NVIDIA GeForce RTX 3060/PCIe/SSE2", false, "GeForce"},
-        {nullptr, "metal", "", false, "accelerated"},
-        {"opengl", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false, "SDL_RENDER_DRIVER=opengl"},
-        {"software", "software", "", false, "SDL_RENDER_DRIVER=software"},
-        {nullptr, nullptr, "", true, "no accelerated renderer"},
-        {"direct3d", nullptr, "", true, "SDL_RENDER_DRIVER=direct3d could not be made"},
+        {nullptr, "llvmpipe (LLVM 15.0.6, 256 bits)", true, "\"llvmpipe (LLVM 15.0.6, 256 bits)\" draws in software"},
+        {nullptr, "Gallium 0.4 on softpipe", true, "softpipe"},
+        {nullptr, "Mesa X11 SWRAST", true, "SWRAST"},
+        {nullptr, "Apple Software Renderer", true, "Software Renderer"},
+        {"", "llvmpipe (LLVM 12.0.0, 128 bits)", true, "llvmpipe"},  // set but empty is unset
+        {nullptr, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, "UHD Graphics 620"},
+        {nullptr, "NVIDIA GeForce RTX 3060/PCIe/SSE2", false, "GeForce"},
+        {nullptr, "", false, "accelerated"},
+        {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false, "SDL_RENDER_DRIVER=opengl"},
+        {"software", "", false, "SDL_RENDER_DRIVER=software"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.asked ? c.asked : "(unset)") + " / " + (c.made ? c.made : "(none)") + " / " + c.gl);
-        const RendererChoice choice = chooseWindowRenderer(c.asked, c.made, c.gl);
+        SCOPED_TRACE(std::string(c.asked ? c.asked : "(unset)") + " / " + c.gl);
+        const RendererChoice choice = chooseWindowRenderer(c.asked, c.gl);
         EXPECT_EQ(choice.software, c.software);
         EXPECT_NE(choice.why.find(c.why), std::string::npos) << choice.why;
+    }
+    EXPECT_EQ(softwareFallbackReason(nullptr), "no accelerated renderer");
+    EXPECT_EQ(softwareFallbackReason("direct3d"), "SDL_RENDER_DRIVER=direct3d could not be made");
+}
+
+// Asking a display that is not there answers nothing, at once.
+TEST(RendererChoiceTest, ProbingAMissingDisplayAnswersNothing) {
+    const char* was = std::getenv("DISPLAY");
+    const std::string saved = was ? was : "";
+    for (const char* display : {"", ":987"}) {
+        setenv("DISPLAY", display, 1);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(probeGlxRenderer(2000), "") << display;
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << display;
+    }
+    if (was) {
+        setenv("DISPLAY", saved.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
     }
 }
 

@@ -14,15 +14,17 @@ bool isSoftwareGl(const std::string& glRenderer) {
     return false;
 }
 
-RendererChoice chooseWindowRenderer(const char* askedDriver, const char* accelerated, const std::string& glRenderer) {
-    const bool asked = askedDriver && *askedDriver;
-    if (!accelerated)
-        return {true, asked ? std::string("SDL_RENDER_DRIVER=") + askedDriver + " could not be made"
-                            : std::string("no accelerated renderer")};
-    if (asked) return {false, std::string("SDL_RENDER_DRIVER=") + askedDriver};
-    const std::string gl = glRenderer.empty() ? std::string() : "OpenGL renderer \"" + glRenderer + "\"";
+RendererChoice chooseWindowRenderer(const char* askedDriver, const std::string& glRenderer) {
+    if (askedDriver && *askedDriver) return {false, std::string("SDL_RENDER_DRIVER=") + askedDriver};
+    if (glRenderer.empty()) return {false, "accelerated"};
+    const std::string gl = "OpenGL renderer \"" + glRenderer + "\"";
     if (isSoftwareGl(glRenderer)) return {true, gl + " draws in software"};
-    return {false, gl.empty() ? std::string("accelerated") : gl};
+    return {false, gl};
+}
+
+std::string softwareFallbackReason(const char* askedDriver) {
+    if (askedDriver && *askedDriver) return std::string("SDL_RENDER_DRIVER=") + askedDriver + " could not be made";
+    return "no accelerated renderer";
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct RendererChoice {
-    bool software = false;  // make SDL's software renderer in place of the accelerated one
+    bool software = false;  // SDL's software renderer in place of the accelerated one
     std::string why;        // for the log: "SDL_RENDER_DRIVER=opengl", say
 };
 
@@ -17,10 +17,12 @@ struct RendererChoice {
 // driver that draws on the CPU: llvmpipe, softpipe, swrast, or "software".
 bool isSoftwareGl(const std::string& glRenderer);
 
-// askedDriver: SDL_RENDER_DRIVER (null or empty when unset); accelerated:
-// the name of the renderer SDL made when asked for an accelerated one (null
-// when it made none: software is the fallback);
-// glRenderer: that renderer's OpenGL renderer string ("" when not OpenGL).
-RendererChoice chooseWindowRenderer(const char* askedDriver, const char* accelerated, const std::string& glRenderer);
+// askedDriver: SDL_RENDER_DRIVER (null or empty when unset); glRenderer: the
+// OpenGL renderer string a window would get ("" when unknown or not GL).
+RendererChoice chooseWindowRenderer(const char* askedDriver, const std::string& glRenderer);
+
+// The reason when the renderer chosen could not be made and the window
+// falls back to the software one.
+std::string softwareFallbackReason(const char* askedDriver);
 
 }  // namespace engine

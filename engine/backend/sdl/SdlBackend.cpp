@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/sdl/GlProbe.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlMixerAudio.h"
 #include "engine/backend/sdl/SoftwareCopy.h"
@@ -120,16 +121,7 @@ SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(
         // itself in software (a virtual X server, say), so it is shown
         // directly unless the environment asks otherwise.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        SDL_RendererInfo info;
-        const char* made = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 ? info.name : nullptr;
-        const RendererChoice choice =
-            chooseWindowRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), made, m_renderer ? glRendererOf(m_renderer) : "");
-        m_rendererWhy = choice.why;
-        if (choice.software) {
-            if (m_renderer) SDL_DestroyRenderer(m_renderer);
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        makeWindowRenderer();
     } else {
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
@@ -140,6 +132,30 @@ SdlBackend::SdlBackend(Mode mode, Size size, const std::string& title) : m_mode(
     }
     m_ttfInit = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!m_ttfInit) log("Backend: TTF fonts unavailable: %s", TTF_GetError());
+}
+
+void SdlBackend::makeWindowRenderer() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool choosing = !(asked && *asked);
+    // On X the driver is asked from outside the process; elsewhere SDL's
+    // own OpenGL renderer is asked once made.
+    const char* video = SDL_GetCurrentVideoDriver();
+    const std::string probed = choosing && video && std::strcmp(video, "x11") == 0 ? probeGlxRenderer() : "";
+    RendererChoice choice = chooseWindowRenderer(asked, probed);
+    if (!choice.software) {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (m_renderer && choosing && probed.empty()) {
+            const std::string gl = glRendererOf(m_renderer);
+            if (!gl.empty()) choice = chooseWindowRenderer(asked, gl);
+            if (choice.software) {
+                SDL_DestroyRenderer(m_renderer);
+                m_renderer = nullptr;
+            }
+        }
+        if (!m_renderer) choice.why = softwareFallbackReason(asked);
+    }
+    if (choice.software || !m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    m_rendererWhy = choice.why;
 }
 
 SdlBackend::~SdlBackend() {

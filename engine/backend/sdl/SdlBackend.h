@@ -76,6 +76,9 @@ public:
     void resizeSurface(Size size);
 
 private:
+    // Window mode: the renderer SDL_RENDER_DRIVER names, else the
+    // accelerated one unless its OpenGL draws on the CPU, else software.
+    void makeWindowRenderer();
     void flush();
     void clearFrame(const Color4B& clear);
     void drawRecord(const FrameRecord& record);
