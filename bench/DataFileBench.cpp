@@ -5,7 +5,8 @@
 //     the bare minizip unzip plus RapidJSON parse of the same two archives,
 //     as ratio_to_floor (aim: at most 1.5);
 //  2. opening the task file alone against its bare unzip and parse;
-//  3. reading and sampling one path file afresh, as a share of a frame.
+//  3. reading and sampling one path file afresh, as share_of_frame.
+// Each runs several times; the figures are the min and median over them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <rapidjson/document.h>
 #include <unzip.h>
 
+#include "bench/Repeated.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -208,18 +210,17 @@ void BM_ReadAndSamplePathFile(benchmark::State& state) {
         engine::AutoreleasePool::current().drain();
     }
     // Seconds per read times 60: the share of one frame at 60 frames a second.
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+    state.counters["share_of_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 
-// Medians of several runs keep the figures steady on a busy machine.
-BENCHMARK(BM_LevelLoadAgainstBareRead)->Repetitions(3);
-BENCHMARK(BM_OpenLevelFile)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OpenLevelBytes)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareUnzipAndParse)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareUnzipFileAndParse)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadAndSamplePathFile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelLoadAgainstBareRead)->Apply(bench::withMin);
+BENCHMARK(BM_OpenLevelFile)->Apply(bench::withMin);
+BENCHMARK(BM_OpenLevelBytes)->Apply(bench::withMin);
+BENCHMARK(BM_BareUnzipAndParse)->Apply(bench::withMin);
+BENCHMARK(BM_BareUnzipFileAndParse)->Apply(bench::withMin);
+BENCHMARK(BM_ReadAndSamplePathFile)->Unit(benchmark::kMillisecond)->Apply(bench::withMin);
 
 // Keeps each run's time per iteration so the two figures can be printed.
 class FigureReporter : public benchmark::ConsoleReporter {
@@ -235,10 +236,26 @@ public:
     std::map<std::string, double> seconds;
 };
 
+// The summary lines below the table are for the console only: any other
+// format (--benchmark_format=json, say) is Google Benchmark's own, unmixed.
+bool consoleFormat(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--benchmark_format=", 0) == 0) return a == "--benchmark_format=console";
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    const bool console = consoleFormat(argc, argv);
+    bench::initialize(argc, argv, 7);
+    if (!console) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;

@@ -1,18 +1,27 @@
-// A computer seat's move on a full 20-card landlord hand: the group list
-// rebuilt, then the answer to each kind of previous hand, or the lead. The
-// aim is under 1 ms a move; each figure is also given against its floor, the
-// bare copy and sort of the hand's ranks that every move starts with.
+// A computer seat's move at the card table as a player gets it: the table
+// built from the card game's pack (fonts, pictures, strings), dealt, the
+// human leaving the bid so that a computer seat takes the landlord's 20
+// cards. A move is the group list rebuilt, then the answer to each kind of
+// previous hand, or the lead: us_per_move and share_of_frame (of 1/60 s),
+// the aim under 1 ms a move; and ratio_to_floor against the same cards
+// sorted by rank, which every move starts with.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/Repeated.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/base/Ptr.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Files.h"
+#include "engine/runtime/Context.h"
 #include "sidegames/doudizhu/Player.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "tests/support/CardDeals.h"
+#include "tests/support/GeneratedPack.h"
 
 namespace {
 
@@ -22,7 +31,7 @@ struct Previous {
     unsigned value;
 };
 
-// One hand of each kind, each just below what the landlord's hand can beat.
+// One hand of each kind, each low enough for a full hand to have answers.
 const Previous PREVIOUS[] = {
     {SINGLE, 1, 5},          {PAIR, 2, 25},           {TRIPLE, 3, 45},
     {BOMB, 4, 109},          {JOKER_PAIR, 2, 120},    {TRIPLE_SINGLE, 4, 44},
@@ -31,57 +40,84 @@ const Previous PREVIOUS[] = {
     {TRIPLE_STRAIGHT_SINGLES, 8, 91}, {TRIPLE_STRAIGHT_PAIRS, 10, 91},
 };
 
-struct Setup {
-    engine::HeadlessDriver driver;
-    engine::Ptr<Player> seat;
-    std::vector<int> ranks = testing_support::landlordRanks20();
-    double floorSeconds = 0.0;
+// The table and its computer landlord, made once for the program.
+struct Table {
+    engine::HeadlessDriver driver{{1920.f, 1080.f}};
+    Player* landlord = nullptr;
+    std::string problem;
 
-    Setup() : seat(testing_support::seatHolding(testing_support::cardsOfRanks(testing_support::landlordRanks20()))) {
-        const int rounds = 200000;
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < rounds; ++i) {
-            std::vector<int> copy = ranks;
-            std::sort(copy.begin(), copy.end());
-            benchmark::DoNotOptimize(copy.data());
+    Table() {
+        const std::string pack = testing_support::GeneratedPack::root();
+        if (pack.empty()) {
+            problem = "the build has not generated its content pack";
+            return;
         }
-        floorSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
+        engine::setLogSink([](const std::string&) {});
+        driver.context().files().addSearchRoot(pack, true);
+        std::srand(3u);  // the computer seats' bids
+        SceneGame* table = testing_support::cardTableWithAComputerLandlord(driver);
+        landlord = table ? table->seat(2)->isLandlord() ? table->seat(2) : table->seat(3) : nullptr;
+        if (!landlord || !landlord->isLandlord() || landlord->handCards().size() != 20) {
+            problem = "no computer landlord with 20 cards";
+            landlord = nullptr;
+        }
+        engine::setLogSink({});
     }
 };
 
-Setup& setup() {
-    static Setup s;
-    return s;
+Table& table() {
+    static Table t;
+    return t;
+}
+
+// The floor: the landlord's cards copied and sorted by rank.
+double floorSeconds(const Player& seat, int rounds) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        std::vector<PokeInfo> cards = seat.handCards();
+        std::sort(cards.begin(), cards.end(), [](const PokeInfo& a, const PokeInfo& b) { return a.num < b.num; });
+        benchmark::DoNotOptimize(cards.data());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
 }
 
 template <class Move>
 void measure(benchmark::State& state, Move move) {
-    Setup& s = setup();
+    Table& t = table();
+    if (!t.landlord) {
+        state.SkipWithError(t.problem.c_str());
+        return;
+    }
+    Player& seat = *t.landlord;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        s.seat->ChaiPai();
-        benchmark::DoNotOptimize(move(*s.seat));
+        seat.ChaiPai();
+        benchmark::DoNotOptimize(move(seat));
     }
     const double perMove = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double floor = floorSeconds(seat, 20000);
     state.counters["us_per_move"] = perMove * 1e6;
     state.counters["share_of_frame"] = perMove * 60.0;
-    state.counters["ratio_to_floor"] = s.floorSeconds > 0.0 ? perMove / s.floorSeconds : 0.0;
+    state.counters["ratio_to_floor"] = floor > 0.0 ? perMove / floor : 0.0;
 }
 
-void BM_Answer(benchmark::State& state) {
+void BM_ComputerMoveAnswer(benchmark::State& state) {
     const Previous p = PREVIOUS[state.range(0)];
     measure(state, [p](Player& seat) { return seat.FindFollowCards(p.type, p.count, p.value); });
     state.SetLabel("type " + std::to_string(p.type));
 }
 
-void BM_Lead(benchmark::State& state) {
+void BM_ComputerMoveLead(benchmark::State& state) {
     measure(state, [](Player& seat) { return seat.FindOutCards(); });
 }
 
-BENCHMARK(BM_Answer)->DenseRange(0, sizeof(PREVIOUS) / sizeof(PREVIOUS[0]) - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Lead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputerMoveAnswer)
+    ->DenseRange(0, sizeof(PREVIOUS) / sizeof(PREVIOUS[0]) - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::withMin);
+BENCHMARK(BM_ComputerMoveLead)->Unit(benchmark::kMicrosecond)->Apply(bench::withMin);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv, 5); }

@@ -20,6 +20,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Context.h"
+#include "bench/Repeated.h"
+#include "tests/support/FloorFrame.h"
 #include "tests/support/GeneratedPack.h"
 #include "tests/support/ScriptedPlay.h"
 
@@ -29,53 +31,6 @@ using testing_support::ScriptedPlay;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBudget = 1.0 / 60.0;
-
-// The floor: as many quads as the frame drew, each as large as the box
-// around one of the frame's quads, unturned and copied texel for pixel from
-// one plain texture of the screen's size, in one call.
-class FloorFrame {
-public:
-    explicit FloorFrame(const std::vector<SDL_Vertex>& frame) {
-        for (size_t i = 0; i + 6 <= frame.size(); i += 6) {
-            float x0 = frame[i].position.x, x1 = x0, y0 = frame[i].position.y, y1 = y0;
-            for (size_t k = i; k < i + 6; ++k) {
-                x0 = std::min(x0, frame[k].position.x);
-                x1 = std::max(x1, frame[k].position.x);
-                y0 = std::min(y0, frame[k].position.y);
-                y1 = std::max(y1, frame[k].position.y);
-            }
-            x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
-            const float u = (x1 - x0) / 640.f, v = (y1 - y0) / 1136.f;
-            const SDL_Color c{255, 255, 255, 255};
-            const SDL_Vertex a{{x0, y0}, c, {0, 0}}, b{{x1, y0}, c, {u, 0}}, d{{x1, y1}, c, {u, v}},
-                e{{x0, y1}, c, {0, v}};
-            m_vertices.insert(m_vertices.end(), {a, b, d, a, d, e});
-        }
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
-        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 640, 1136);
-        std::vector<uint32_t> pixels(640 * 1136, 0xFFFFFFFFu);
-        SDL_UpdateTexture(m_texture, nullptr, pixels.data(), 640 * 4);
-        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
-    }
-    ~FloorFrame() {
-        SDL_DestroyTexture(m_texture);
-        SDL_DestroyRenderer(m_renderer);
-        SDL_FreeSurface(m_surface);
-    }
-    void draw() {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-        SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
-        SDL_RenderPresent(m_renderer);
-    }
-
-private:
-    std::vector<SDL_Vertex> m_vertices;
-    SDL_Surface* m_surface = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
-};
 
 void BM_DrawnPlayFrame(benchmark::State& state) {
     const std::string pack = testing_support::GeneratedPack::root();
@@ -118,7 +73,7 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
     if (frames == 0) return;
     backend->keepFrameGeometry(true);
     driver.step(1);
-    FloorFrame floor(backend->frameGeometry());
+    testing_support::FloorFrame floor(backend->frameGeometry(), 640, 1136);
     const double quads = static_cast<double>(backend->frameGeometry().size()) / 6.0;
     for (int64_t i = 0; i < frames; ++i) {
         const auto t0 = Clock::now();
@@ -131,8 +86,8 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
     ScriptedPlay::releaseServices(driver);
     engine::setLogSink({});
 }
-BENCHMARK(BM_DrawnPlayFrame)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnPlayFrame)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond)->Apply(bench::withMin);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv, 5); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Repeated.h"
 #include "core/AssetsHelper.h"
 #include "core/GameModes.h"
 #include "core/Layout.h"
@@ -160,36 +161,36 @@ void measureFrames(benchmark::State& state, GameModes mode, int balls = 60, cons
     // The frame measured what it claims: three balls still in flight.
     if (ChainGameLayerTestAccess::flying(layer) != 3) state.SkipWithError("a flying ball left the flight");
 }
-void BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+void BM_PuzzlePlayLogicTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE);
 }
-BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsThreeInFlight);
+BENCHMARK(BM_PuzzlePlayLogicTwoTracks60BallsThreeInFlight)->Apply(bench::withMin);
 
 // The same frame with the flying balls between the rows of the first chain,
 // 70 units from the balls on either side and clear of the bends: just
 // beyond the hit test's reach (at 55 they are caught), so every chain ball
 // is tested as it is when a shot closes in, and none is hit. The second
 // track lies off to the right, so as not to fill the space between rows.
-void BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains(benchmark::State& state) {
+void BM_PuzzlePlayLogicTwoTracks60BallsFlyingBesideTheChains(benchmark::State& state) {
     measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE, 60, {{1010.f, 870.f, 730.f}, 160.f, 480.f, 140.f, 4000.f});
 }
-BENCHMARK(BM_PuzzlePlayFrameTwoTracks60BallsFlyingBesideTheChains);
+BENCHMARK(BM_PuzzlePlayLogicTwoTracks60BallsFlyingBesideTheChains)->Apply(bench::withMin);
 
 // Growth: 60 to 480 balls a track, the flying balls far from them.
-void BM_PuzzlePlayFrameGrowth(benchmark::State& state) {
+void BM_PuzzlePlayLogicGrowth(benchmark::State& state) {
     measureFrames<PuzzleGameLayer>(state, GAME_MODE_PUZZLE, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_PuzzlePlayFrameGrowth)->Arg(60)->Arg(120)->Arg(240)->Arg(480);
+BENCHMARK(BM_PuzzlePlayLogicGrowth)->Arg(60)->Arg(120)->Arg(240)->Arg(480)->Apply(bench::withMin);
 
-void BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+void BM_ArcadePlayLogicTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     measureFrames<ArcadeGameLayer>(state, GAME_MODE_ARCADE);
 }
-BENCHMARK(BM_ArcadePlayFrameTwoTracks60BallsThreeInFlight);
+BENCHMARK(BM_ArcadePlayLogicTwoTracks60BallsThreeInFlight)->Apply(bench::withMin);
 
 // Challenge: the same frame with the goal tally compared by the HUD every
 // frame (three colour goals, two chain goals and a combo, none reached) and
 // a time limit.
-void BM_ChallengePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state) {
+void BM_ChallengePlayLogicTwoTracks60BallsThreeInFlight(benchmark::State& state) {
     measureFrames<GoalGameLayer>(state, GAME_MODE_CHALLENGE, 60, Flight(), [](Level* level) {
         auto add = [](Level* l, bool chain, int type, int nums) {
             engine::Ptr<TypeNums> goal(new TypeNums());
@@ -209,8 +210,8 @@ void BM_ChallengePlayFrameTwoTracks60BallsThreeInFlight(benchmark::State& state)
         level->setMaxTime(600);
     });
 }
-BENCHMARK(BM_ChallengePlayFrameTwoTracks60BallsThreeInFlight);
+BENCHMARK(BM_ChallengePlayLogicTwoTracks60BallsThreeInFlight)->Apply(bench::withMin);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv, 5); }

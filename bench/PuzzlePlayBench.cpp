@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/Repeated.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -80,7 +81,7 @@ void BM_PuzzleScriptedLevel(benchmark::State& state) {
         });
     if (ran) state.counters["cleared"] = static_cast<double>(cleared) / runs;
 }
-BENCHMARK(BM_PuzzleScriptedLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PuzzleScriptedLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(bench::withMin);
 
 // A scripted Arcade run: level 1 cleared, the level up into level 2, then
 // the chain let roll out through both lives to game over and its dialog.
@@ -104,7 +105,7 @@ void BM_ArcadeScriptedRun(benchmark::State& state) {
     state.counters["scenes"] = static_cast<double>(scenes) / runs;
     state.counters["game_over"] = static_cast<double>(over) / runs;
 }
-BENCHMARK(BM_ArcadeScriptedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ArcadeScriptedRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(bench::withMin);
 
 // One Challenge level from the scene's start to its result dialog.
 void BM_ChallengeScriptedLevel(benchmark::State& state) {
@@ -146,8 +147,8 @@ void BM_ChallengeScriptedLevel(benchmark::State& state) {
     state.counters["played_s"] = runs ? played / runs : 0.0;
     state.counters["cleared"] = runs ? static_cast<double>(cleared) / runs : 0.0;
 }
-BENCHMARK(BM_ChallengeScriptedLevel)->Arg(5)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChallengeScriptedLevel)->Arg(5)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(bench::withMin);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv, 5); }

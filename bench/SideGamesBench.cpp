@@ -1,11 +1,13 @@
-// One frame of a side game (callbacks, actions and drawing into the
-// headless backend) as a share of the 1/60 s frame, beside the floor of an
-// empty scene's frame in the same run. The aim is at most 1 % of a frame.
+// One headless frame of a side game (callbacks, actions and drawing into the
+// headless backend, which counts what it would draw) as share_of_frame of
+// the 1/60 s frame. No floor does the same work more simply, so there is no
+// ratio. The aim is at most 1 % of a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "bench/Repeated.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
@@ -26,15 +28,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-double floorSeconds() {
-    engine::HeadlessDriver driver;
-    driver.runScene(engine::Scene::create());
-    const int frames = 2000;
-    const auto t0 = std::chrono::steady_clock::now();
-    driver.step(frames);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
-}
-
 // The generated pack; "" (and the benchmark skipped) when the build has none.
 std::string packOrSkip(benchmark::State& state) {
     std::string pack = testing_support::GeneratedPack::root();
@@ -45,8 +38,6 @@ std::string packOrSkip(benchmark::State& state) {
 void report(benchmark::State& state, double total, long frames) {
     const double perFrame = frames > 0 ? total / static_cast<double>(frames) : 0.0;
     state.counters["share_of_frame"] = perFrame / kFrame;
-    const double floor = floorSeconds();
-    state.counters["ratio_to_floor"] = floor > 0.0 ? perFrame / floor : 0.0;
 }
 
 
@@ -70,7 +61,7 @@ void timeFrames(benchmark::State& state, engine::HeadlessDriver& driver, Keep ke
 
 // A board filled to row 26 around a well, a piece falling down it; the
 // board is made again before the well fills.
-void BM_BlocksFrameFullBoard(benchmark::State& state) {
+void BM_BlocksHeadlessFrameFullBoard(benchmark::State& state) {
     const std::string pack = packOrSkip(state);
     if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
@@ -86,11 +77,11 @@ void BM_BlocksFrameFullBoard(benchmark::State& state) {
     });
     engine::setLogSink({});
 }
-BENCHMARK(BM_BlocksFrameFullBoard);
+BENCHMARK(BM_BlocksHeadlessFrameFullBoard)->Apply(bench::withMin);
 
 // All 32 stones sliding home after Start; a new board before the one-second
 // slide ends.
-void BM_ChessFrameStonesSliding(benchmark::State& state) {
+void BM_ChessHeadlessFrameStonesSliding(benchmark::State& state) {
     const std::string pack = packOrSkip(state);
     if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
@@ -106,10 +97,10 @@ void BM_ChessFrameStonesSliding(benchmark::State& state) {
     });
     engine::setLogSink({});
 }
-BENCHMARK(BM_ChessFrameStonesSliding);
+BENCHMARK(BM_ChessHeadlessFrameStonesSliding)->Apply(bench::withMin);
 
 // Both road backgrounds scrolling, all ten stars up and the hero in a jump.
-void BM_RunnerFrameFullRoad(benchmark::State& state) {
+void BM_RunnerHeadlessFrameFullRoad(benchmark::State& state) {
     const std::string pack = packOrSkip(state);
     if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
@@ -126,11 +117,11 @@ void BM_RunnerFrameFullRoad(benchmark::State& state) {
     });
     engine::setLogSink({});
 }
-BENCHMARK(BM_RunnerFrameFullRoad);
+BENCHMARK(BM_RunnerHeadlessFrameFullRoad)->Apply(bench::withMin);
 
 // All 11 rows full and a shot always in flight (a landing on the full board
 // finds no free cell, so the board stays full).
-void BM_BubbleGridFrameFullBoard(benchmark::State& state) {
+void BM_BubbleGridHeadlessFrameFullBoard(benchmark::State& state) {
     const std::string pack = packOrSkip(state);
     if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
@@ -149,11 +140,11 @@ void BM_BubbleGridFrameFullBoard(benchmark::State& state) {
     });
     engine::setLogSink({});
 }
-BENCHMARK(BM_BubbleGridFrameFullBoard);
+BENCHMARK(BM_BubbleGridHeadlessFrameFullBoard)->Apply(bench::withMin);
 
 // The card table with the landlord's 20 cards in hand, both computer seats'
 // plays shown, and the play test run in every frame.
-void BM_CardTableFrameFullHand(benchmark::State& state) {
+void BM_CardTableHeadlessFrameFullHand(benchmark::State& state) {
     const std::string pack = packOrSkip(state);
     if (pack.empty()) return;
     engine::setLogSink([](const std::string&) {});
@@ -176,7 +167,7 @@ void BM_CardTableFrameFullHand(benchmark::State& state) {
     report(state, total, frames);
     engine::setLogSink({});
 }
-BENCHMARK(BM_CardTableFrameFullHand);
+BENCHMARK(BM_CardTableHeadlessFrameFullHand)->Apply(bench::withMin);
 
 }  // namespace
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv, 5); }

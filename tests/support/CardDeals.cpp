@@ -59,7 +59,10 @@ const std::vector<int>& farmerRanks17() {
     return ranks;
 }
 
-SceneGame* cardTableBeforeTheLead(engine::HeadlessDriver& driver) {
+namespace {
+
+// A table dealt, its bid menu up.
+SceneGame* dealtTable(engine::HeadlessDriver& driver) {
     s_runtimeData = RunTimeData{};
     engine::setWallClockOverride(1000);
     const bool opened = SideGames::open("cards");
@@ -71,6 +74,22 @@ SceneGame* cardTableBeforeTheLead(engine::HeadlessDriver& driver) {
     if (!table) return nullptr;
     table->menuReadyCallback(nullptr);
     for (int i = 0; i < 400 && !table->bidMenu()->isVisible(); ++i) driver.step();
+    return table;
+}
+
+}  // namespace
+
+SceneGame* cardTableWithAComputerLandlord(engine::HeadlessDriver& driver) {
+    SceneGame* table = dealtTable(driver);
+    if (!table) return nullptr;
+    table->menuBuQiangCallback(nullptr);
+    for (int i = 0; i < 600 && !table->seat(2)->isLandlord() && !table->seat(3)->isLandlord(); ++i) driver.step();
+    return table;
+}
+
+SceneGame* cardTableBeforeTheLead(engine::HeadlessDriver& driver) {
+    SceneGame* table = dealtTable(driver);
+    if (!table) return nullptr;
     table->menuQiangCallback(nullptr);
     table->seat(2)->exhibitionZone()->chuPai(cardsOfRanks({3, 3, 4, 4, 5, 5}));
     table->seat(3)->exhibitionZone()->chuPai(cardsOfRanks({6, 7, 8, 9, 10, 11}));

@@ -33,5 +33,9 @@ const std::vector<int>& farmerRanks17();
 // the deal with the human as landlord holding 20 cards, both computer seats
 // showing a play of six cards; null when the table cannot be made.
 SceneGame* cardTableBeforeTheLead(engine::HeadlessDriver& driver);
+// A table after the deal with the human leaving the bid, played on until a
+// computer seat has taken the landlord's cards (std::rand decides which);
+// null when the table cannot be made.
+SceneGame* cardTableWithAComputerLandlord(engine::HeadlessDriver& driver);
 
 }  // namespace testing_support

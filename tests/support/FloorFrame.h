@@ -1,0 +1,34 @@
+#pragma once
+// The least way to draw what a software frame drew: as many quads, each as
+// large as the box around one of the frame's quads, unturned and copied
+// texel for pixel from one plain texture of the screen's size, in one
+// SDL_RenderGeometry call on a software surface of the same size.
+#include <cstddef>
+#include <vector>
+
+struct SDL_Vertex;
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace testing_support {
+
+class FloorFrame {
+public:
+    // frame: every triangle of the frame in pixels, six vertices a quad.
+    FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int height);
+    ~FloorFrame();
+    FloorFrame(const FloorFrame&) = delete;
+    FloorFrame& operator=(const FloorFrame&) = delete;
+
+    void draw();
+    size_t quads() const;
+
+private:
+    std::vector<SDL_Vertex> m_vertices;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+};
+
+}  // namespace testing_support
