@@ -13,6 +13,7 @@
 #include "engine/runtime/Touch.h"
 #include "engine/services/Clock.h"
 #include "sidegames/SideGames.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_P(SideGameScreensTest, FirstScreen) {
     driver.context().files().addSearchRoot(std::string(KESH_ASSETS) + "/", true);
     engine::setWallClockOverride(1000);  // the pieces drawn, the stones' places
     std::srand(1);
+    s_runtimeData = RunTimeData{};  // the card table's names and scores, as at a start
     ASSERT_TRUE(SideGames::open(c.game));
     driver.stepSeconds(c.seconds);
     if (c.act) c.act(driver);
