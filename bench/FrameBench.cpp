@@ -25,7 +25,7 @@ constexpr double kBudget = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
 
 template <class F>
-double timed(benchmark::State& state, F&& frame) {
+void timed(benchmark::State& state, F&& frame) {
     double total = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -33,7 +33,6 @@ double timed(benchmark::State& state, F&& frame) {
         total += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     state.counters["share_of_frame"] = total / static_cast<double>(state.iterations()) / kBudget;
-    return total;
 }
 
 void BM_HeadlessEngineFrame1000Sprites(benchmark::State& state) {
@@ -43,25 +42,33 @@ void BM_HeadlessEngineFrame1000Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessEngineFrame1000Sprites)->Apply(bench::withMin);
 
-// Arg: every how many sprites one is turned (0: none).
+// Arg: every how many sprites one is turned (0: none). Each frame is
+// followed, untimed by the benchmark, by its floor, so a busy moment of the
+// machine weighs on both alike.
 void BM_DrawnFrame300Sprites(benchmark::State& state) {
     HeadlessDriver driver({640.f, 1136.f}, HeadlessDriver::Drawing::Software);
     driver.runScene(testing_support::spriteField(300, static_cast<int>(state.range(0))));
-    const double drawn = timed(state, [&] { driver.step(1); });
     auto* backend = dynamic_cast<SdlBackend*>(&Context::current().backend());
     if (!backend) {
         state.SkipWithError("no software backend");
         return;
     }
     backend->keepFrameGeometry(true);
-    driver.step(1);
-    testing_support::FloorFrame floor(backend->frameGeometry(), 640, 1136);
-    double least = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    testing_support::FloorFrame floor(640, 1136);
+    double drawn = 0.0, least = 0.0;
+    for (auto _ : state) {
         const auto t0 = Clock::now();
+        driver.step(1);
+        drawn += std::chrono::duration<double>(Clock::now() - t0).count();
+        state.PauseTiming();
+        floor.setFrame(backend->frameGeometry());
+        const auto t1 = Clock::now();
         floor.draw();
-        least += std::chrono::duration<double>(Clock::now() - t0).count();
+        least += std::chrono::duration<double>(Clock::now() - t1).count();
+        state.ResumeTiming();
     }
+    backend->keepFrameGeometry(false);
+    state.counters["share_of_frame"] = drawn / static_cast<double>(state.iterations()) / kBudget;
     state.counters["ratio_to_floor"] = least > 0.0 ? drawn / least : 0.0;
     state.SetLabel(state.range(0) ? "a third turned" : "none turned");
 }

@@ -1,8 +1,7 @@
 // A drawn frame of play as the player gets it: a pack level played by the
 // scripted player a few seconds in, every frame (logic and drawing) on the
-// software renderer at 640 x 1136, beside the floor of the same number of
-// quads of the same sizes drawn in one SDL_RenderGeometry call, measured in
-// the same run.
+// software renderer at 640 x 1136, each followed by its floor: the same
+// number of quads of the same sizes drawn in one SDL_RenderGeometry call.
 // Aims: at most 2 times the floor, at most a quarter of the 1/60 s budget.
 #include <benchmark/benchmark.h>
 
@@ -55,7 +54,11 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
         state.SkipWithError("no software backend");
         return;
     }
-    double frameSeconds = 0.0, floorSeconds = 0.0;
+    // Each frame is followed, untimed by the benchmark, by its floor: the
+    // same quads drawn the least way, so a busy moment weighs on both alike.
+    backend->keepFrameGeometry(true);
+    testing_support::FloorFrame floor(640, 1136);
+    double frameSeconds = 0.0, floorSeconds = 0.0, quads = 0.0;
     int64_t frames = 0;
     for (auto _ : state) {
         // The player decides between frames; its decisions are not timed.
@@ -68,18 +71,18 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
         const auto t0 = Clock::now();
         driver.step(1);
         frameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        ++frames;
-    }
-    if (frames == 0) return;
-    backend->keepFrameGeometry(true);
-    driver.step(1);
-    testing_support::FloorFrame floor(backend->frameGeometry(), 640, 1136);
-    const double quads = static_cast<double>(backend->frameGeometry().size()) / 6.0;
-    for (int64_t i = 0; i < frames; ++i) {
-        const auto t0 = Clock::now();
+        state.PauseTiming();
+        floor.setFrame(backend->frameGeometry());
+        const auto t1 = Clock::now();
         floor.draw();
-        floorSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        floorSeconds += std::chrono::duration<double>(Clock::now() - t1).count();
+        quads += static_cast<double>(floor.quads());
+        ++frames;
+        state.ResumeTiming();
     }
+    backend->keepFrameGeometry(false);
+    if (frames == 0 || floorSeconds <= 0.0) return;
+    quads /= static_cast<double>(frames);
     state.counters["quads"] = quads;
     state.counters["share_of_frame"] = frameSeconds / static_cast<double>(frames) / kBudget;
     state.counters["ratio_to_floor"] = frameSeconds / floorSeconds;

@@ -8,8 +8,13 @@
 
 namespace testing_support {
 
-FloorFrame::FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int height) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+FloorFrame::FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int height) : FloorFrame(width, height) {
+    setFrame(frame);
+}
+
+void FloorFrame::setFrame(const std::vector<SDL_Vertex>& frame) {
+    m_vertices.clear();
+    const float w = static_cast<float>(m_width), h = static_cast<float>(m_height);
     for (size_t i = 0; i + 6 <= frame.size(); i += 6) {
         float x0 = frame[i].position.x, x1 = x0, y0 = frame[i].position.y, y1 = y0;
         for (size_t k = i; k < i + 6; ++k) {
@@ -24,6 +29,9 @@ FloorFrame::FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int heig
         const SDL_Vertex a{{x0, y0}, c, {0, 0}}, b{{x1, y0}, c, {u, 0}}, d{{x1, y1}, c, {u, v}}, e{{x0, y1}, c, {0, v}};
         m_vertices.insert(m_vertices.end(), {a, b, d, a, d, e});
     }
+}
+
+FloorFrame::FloorFrame(int width, int height) : m_width(width), m_height(height) {
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     m_texture = m_renderer ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)

@@ -15,8 +15,11 @@ namespace testing_support {
 
 class FloorFrame {
 public:
-    // frame: every triangle of the frame in pixels, six vertices a quad.
+    FloorFrame(int width, int height);
+    // frame: every triangle of a frame in pixels, six vertices a quad.
     FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int height);
+    // The quads of another frame.
+    void setFrame(const std::vector<SDL_Vertex>& frame);
     ~FloorFrame();
     FloorFrame(const FloorFrame&) = delete;
     FloorFrame& operator=(const FloorFrame&) = delete;
@@ -26,6 +29,7 @@ public:
 
 private:
     std::vector<SDL_Vertex> m_vertices;
+    int m_width, m_height;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
