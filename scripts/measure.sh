@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Measures the game as a player runs it, in a window on a virtual X server
-# with SDL's software renderer: the share of one core and the peak resident
-# memory on the main menu, in Puzzle level 1 and in level 1 paused (its
-# pause button pressed with xdotool, when installed; 10 s each), and the time
-# from start to the first frame (dummy video and audio). Prints one
-# "name: value" line per figure.
+# Measures the game as a player runs it, in a window on a virtual X server:
+# the share of one core and the peak resident memory (10 s each) on the main
+# menu, in Puzzle level 1, Arcade level 1, Challenge level 5, Puzzle level 1
+# paused (its pause button pressed with xdotool, when installed) and in each
+# side game; all of it twice, once with the renderer the game chooses itself
+# ("default") and once with SDL's software renderer forced ("software").
+# Then the time from start to the first frame (dummy video and audio).
+# Prints one "name: value" line per figure.
 #
 #   bash scripts/measure.sh [path/to/kesh]      (default: build-rel/kesh)
+#
+# MEASURE_SECONDS, MEASURE_SCREEN change the run; MEASURE_RENDERERS
+# ("default software") and MEASURE_SCENES (the names below) pick a part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kesh="${1:-build-rel/kesh}"
@@ -60,15 +65,20 @@ press_pause() {
   DISPLAY="$display" xdotool mousemove --window "$wid" $at click 1
 }
 
-# Runs the game with the given options, waits settle seconds, then measures
-# for $seconds; prints "<share of a core> <peak MB>". With "pause" first,
-# presses the level's pause button after settling and waits 2 s more.
+# Runs the game with the given options on a renderer ("default": the
+# game's own choice; "software": SDL_RENDER_DRIVER=software), waits settle
+# seconds, then measures for $seconds; prints "<share of a core> <peak MB>".
+# With "pause" first, presses the level's pause button after settling and
+# waits 2 s more. Each run starts from fresh settings and records.
 measure_run() {
   local pause=""
   if [[ "$1" == "pause" ]]; then pause=1; shift; fi
-  local settle="$1"
-  shift
-  DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+  local renderer="$1" settle="$2"
+  shift 2
+  local driver=()
+  [[ "$renderer" == "software" ]] && driver=(SDL_RENDER_DRIVER=software)
+  rm -rf "$work/data"
+  env -u SDL_RENDER_DRIVER "${driver[@]}" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
     "$kesh" --data-dir "$work/data" "$@" >"$work/log" 2>&1 &
   game_pid=$!
   sleep "$settle"
@@ -89,15 +99,46 @@ measure_run() {
   awk -v d="$((t1 - t0))" -v hz="$ticks" -v s="$seconds" -v p="$peak" 'BEGIN {printf "%.3f %.1f\n", d / hz / s, p / 1024}'
 }
 
-read -r menu_share menu_peak < <(measure_run 4)
-read -r level_share level_peak < <(measure_run 7 --open-level 1)
-paused_share=""
+# name, settle seconds, options
+scenes=(
+  "menu 4"
+  "puzzle_level_1 7 --open-level 1"
+  "arcade_level_1 7 --open-mode arcade --open-level 1"
+  "challenge_level_5 7 --open-mode challenge --open-level 5"
+  "puzzle_level_1_paused 7 --open-level 1"
+  "blocks 4 --side-game blocks"
+  "chess 4 --side-game chess"
+  "runner 4 --side-game runner"
+  "bubbles 4 --side-game bubbles"
+  "cards 4 --side-game cards"
+)
+wanted_scenes=" ${MEASURE_SCENES:-menu puzzle_level_1 arcade_level_1 challenge_level_5 puzzle_level_1_paused blocks chess runner bubbles cards} "
+has_xdotool=""
 if command -v xdotool >/dev/null 2>&1; then
-  read -r paused_share paused_peak < <(measure_run pause 7 --open-level 1)
+  has_xdotool=1
 else
   echo "measure: xdotool is not installed (apt-get install xdotool); no paused figures" >&2
 fi
-renderer="$(grep -m1 '^Host: drawing with' "$work/log" 2>/dev/null | sed 's/^Host: drawing with //')" || true
+for renderer in ${MEASURE_RENDERERS:-default software}; do
+  shown=""
+  for entry in "${scenes[@]}"; do
+    read -r -a words <<<"$entry"
+    name="${words[0]}"
+    [[ "$wanted_scenes" == *" $name "* ]] || continue
+    pause=()
+    if [[ "$name" == *_paused ]]; then
+      [[ -n "$has_xdotool" ]] || continue
+      pause=(pause)
+    fi
+    read -r share peak < <(measure_run "${pause[@]}" "$renderer" "${words[@]:1}")
+    if [[ -z "$shown" ]]; then
+      shown="$(grep -m1 '^Host: drawing with' "$work/log" 2>/dev/null | sed 's/^Host: drawing with //')" || true
+      echo "renderer_${renderer}: ${shown:-unknown}"
+    fi
+    echo "${name}_${renderer}_cpu_share: $share"
+    echo "${name}_${renderer}_peak_mb: $peak"
+  done
+done
 
 first_frames=()
 for _ in 1 2 3; do
@@ -107,14 +148,5 @@ for _ in 1 2 3; do
 done
 first_sorted="$(printf '%s\n' "${first_frames[@]}" | sort -n | tr '\n' ' ')"
 
-echo "renderer: ${renderer:-unknown}"
-echo "menu_cpu_share: $menu_share"
-echo "menu_peak_mb: $menu_peak"
-echo "level_cpu_share: $level_share"
-echo "level_peak_mb: $level_peak"
-if [[ -n "$paused_share" ]]; then
-  echo "paused_cpu_share: $paused_share"
-  echo "paused_peak_mb: $paused_peak"
-fi
 echo "first_frame_ms_min: $(echo "$first_sorted" | awk '{print $1}')"
 echo "first_frame_ms_median: $(echo "$first_sorted" | awk '{print $2}')"
