@@ -107,16 +107,14 @@ void ArcadeGameLayer::initWithLevel(Level* level) {
     }
     initShooter(level);
     initBall();
-    m_statisticsData = StatisticsData::make();
+    // The relay gets the HUD only once the level can be played.
     ArcadeSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
-    schedulePlayCallbacks();
+    startPlay();
 }
 
 void ArcadeGameLayer::initFrameLayer() {
     m_frameLayer = ArcadeFrameLayer::create();
-    if (!m_frameLayer) return;
-    m_frameLayer->setPosition(0.f, 0.f);
-    addChild(m_frameLayer, 5);
+    addHud(m_frameLayer);
 }
 
 void ArcadeGameLayer::initGameCantStartLayer() {
@@ -150,15 +148,7 @@ void ArcadeGameLayer::exitFinished(engine::Node*) {
     m_isCleared = false;
 }
 
-void ArcadeGameLayer::showRestScoreCallback() {
-    creditPendingScores();
-    ArcadeSceneBridge* bridge = ArcadeSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[ArcadeGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
+void ArcadeGameLayer::showRestScoreCallback() { reportClear(ArcadeSceneBridge::sharedInstance()); }
 
 // ---- hooks ----------------------------------------------------------------------------------------
 

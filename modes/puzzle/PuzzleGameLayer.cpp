@@ -85,15 +85,8 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
         return;
     }
 
-    initMap(level);
+    layTracks(level);
     for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
-    if (level->getShooter().empty()) {
-        // The shooter stands on the level's first shooter point.
-        engine::log("[PuzzleGameLayer] level %d has no shooter point; it cannot start", level->getId());
-        initGameCantStartLayer();
-    } else {
-        initPath(level->getPathId(), level->getReverse());
-    }
 
     if (!m_pathManager) {
         // Recorded as played, and the next level opens, so a broken file
@@ -107,23 +100,15 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
         return;
     }
 
-    initLevelParams(level);
-    initParticleEffect();
-    initShooter(level);
-    initBall();
+    initPlayPieces(level);
     initFrameLayer();
-    m_statisticsData = StatisticsData::make();
-    PuzzleSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
-
-    schedulePlayCallbacks();
+    startPlay();
 }
 
 void PuzzleGameLayer::initFrameLayer() {
     m_frameLayer = SagaFrameLayer::create();
-    if (m_frameLayer) {
-        m_frameLayer->setPosition(0.f, 0.f);
-        addChild(m_frameLayer, 5);
-    }
+    addHud(m_frameLayer);
+    PuzzleSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
     // Made middle first, then left and right.
     const int xs[3] = {Layout::SECOND_STAR_BLACK_X, Layout::FIRST_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
     const size_t slots[3] = {1, 0, 2};
@@ -149,25 +134,11 @@ void PuzzleGameLayer::jumpToNextLevel(int id) {
 
 // ---- the level's end ----------------------------------------------------------------------------
 
-void PuzzleGameLayer::exitFinished(engine::Node*) {
-    // A cleared level stays cleared, and a level is lost only once.
-    if (m_isCleared || m_isFailed) return;
-    m_isFailed = true;
-    unschedule(&PuzzleGameLayer::checkStar);
-    creditPendingScores();
-}
+void PuzzleGameLayer::exitFinished(engine::Node*) { loseOnce(); }
 
-void PuzzleGameLayer::showRestScoreCallback() {
-    // The labels still fading and any score still flying count before the
-    // scene reads the score.
-    creditPendingScores();
-    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[PuzzleGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
+// The labels still fading and any score still flying count before the scene
+// reads the score.
+void PuzzleGameLayer::showRestScoreCallback() { reportClear(PuzzleSceneBridge::sharedInstance()); }
 
 // ---- hooks ----------------------------------------------------------------------------------------
 
