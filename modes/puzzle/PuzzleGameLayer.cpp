@@ -23,7 +23,6 @@ constexpr int kLastUnlockingId = 599;
 
 const ChainRules kPuzzleRules = {
     "PuzzleGameLayer",                   // layerName
-    18,                                  // ballBatchZ
     22,                                  // ballZ
     180,                                 // particleCapacity
     "effects/exploding_ring_two.plist",  // otherBurstFile
@@ -39,7 +38,6 @@ const ChainRules kPuzzleRules = {
     18,                                  // fastFeedOff
     0.011111111f,                        // fastFeedInterval: 1/90 s
     false,                               // fastFeedLogged
-    30,                                  // laserBallZ
     true,                                // spinRecords
     24,                                  // rearInsertOffset
     false,                               // clampInsertion
@@ -47,21 +45,12 @@ const ChainRules kPuzzleRules = {
     true,                                // linkEndsAtChainStart
     2,                                   // comboAfter: the third removal in a row
     false,                               // linkRaisesBestCombo
-    6.0f,                                // skillSeconds
-    200,                                 // backSkillTicks
-    50,                                  // blastAhead
-    100,                                 // blastBehind
-    20,                                  // laserHitPoints
-    25,                                  // scoreTextZ
-    27,                                  // wordTextZ
     31,                                  // praiseZ
     100,                                 // laserScoreLabelZ
     true,                                // clampScoreTexts
     false,                               // linkTextInDefaultFont
     1.1f,                                // wordTextScale
     40,                                  // restStep
-    0.1f,                                // restDelay
-    100,                                 // restPoints
     0.5f,                                // restEndWait
     false,                               // restEndOnLayer
 };
