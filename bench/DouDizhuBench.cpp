@@ -71,15 +71,16 @@ Table& table() {
 }
 
 // The floor: the landlord's cards copied and sorted by rank.
-double floorSeconds(const Player& seat, int rounds) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) {
-        std::vector<PokeInfo> cards = seat.handCards();
-        std::sort(cards.begin(), cards.end(), [](const PokeInfo& a, const PokeInfo& b) { return a.num < b.num; });
-        benchmark::DoNotOptimize(cards.data());
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
+void sortedCopy(const Player& seat) {
+    std::vector<PokeInfo> cards = seat.handCards();
+    std::sort(cards.begin(), cards.end(), [](const PokeInfo& a, const PokeInfo& b) { return a.num < b.num; });
+    benchmark::DoNotOptimize(cards.data());
 }
+
+// Moves and floors take turns in runs of kRun, so a busy moment of the
+// machine weighs on both alike; the benchmark's time is that of a run of
+// moves, us_per_move that of one.
+constexpr int kRun = 64;
 
 template <class Move>
 void measure(benchmark::State& state, Move move) {
@@ -89,17 +90,26 @@ void measure(benchmark::State& state, Move move) {
         return;
     }
     Player& seat = *t.landlord;
-    const auto t0 = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    double moves = 0.0, floors = 0.0;
     for (auto _ : state) {
-        seat.ChaiPai();
-        benchmark::DoNotOptimize(move(seat));
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kRun; ++i) {
+            seat.ChaiPai();
+            benchmark::DoNotOptimize(move(seat));
+        }
+        const auto t1 = Clock::now();
+        for (int i = 0; i < kRun; ++i) sortedCopy(seat);
+        const auto t2 = Clock::now();
+        const double run = std::chrono::duration<double>(t1 - t0).count();
+        moves += run;
+        floors += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(run);
     }
-    const double perMove = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                           static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    const double floor = floorSeconds(seat, 20000);
+    const double perMove = moves / (static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) * kRun);
     state.counters["us_per_move"] = perMove * 1e6;
     state.counters["share_of_frame"] = perMove * 60.0;
-    state.counters["ratio_to_floor"] = floor > 0.0 ? perMove / floor : 0.0;
+    state.counters["ratio_to_floor"] = floors > 0.0 ? moves / floors : 0.0;
 }
 
 void BM_ComputerMoveAnswer(benchmark::State& state) {
@@ -115,8 +125,9 @@ void BM_ComputerMoveLead(benchmark::State& state) {
 BENCHMARK(BM_ComputerMoveAnswer)
     ->DenseRange(0, sizeof(PREVIOUS) / sizeof(PREVIOUS[0]) - 1)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->Apply(bench::withMin);
-BENCHMARK(BM_ComputerMoveLead)->Unit(benchmark::kMicrosecond)->Apply(bench::withMin);
+BENCHMARK(BM_ComputerMoveLead)->Unit(benchmark::kMicrosecond)->UseManualTime()->Apply(bench::withMin);
 
 }  // namespace
 
