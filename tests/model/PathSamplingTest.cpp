@@ -123,7 +123,7 @@ class PathSamplingTest : public ModelFixture {};
 
 TEST_F(PathSamplingTest, EveryPackTrackSamplesAsThePlainFormDoes) {
     const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) GTEST_SKIP() << "no content pack built";
+    KESH_NEEDS_GENERATED_PACK(false);
     engine::Context::current().files().setSearchRoots({pack + "/"});
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(pack + "/paths")) {

@@ -32,7 +32,7 @@ class GoalScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pack = testing_support::GeneratedPack::root();
-        if (!testing_support::GeneratedPack::hasArt()) GTEST_SKIP() << "the build has not drawn its art pack";
+        KESH_NEEDS_GENERATED_PACK(true);
         engine::setLogSink([](const std::string&) {});
         ScriptedPlay::prepareServices(driver, pack);
     }
