@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/GameConfig.h"
 #include "engine/backend/headless/HeadlessDriver.h"
