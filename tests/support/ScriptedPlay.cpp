@@ -212,6 +212,12 @@ void ScriptedPlay::releaseServices(engine::HeadlessDriver& driver) {
     resetGameServices();
 }
 
+ScriptedPlay::Services::Services(engine::HeadlessDriver& driver, const std::string& packRoot) : m_driver(driver) {
+    prepareServices(driver, packRoot);
+}
+
+ScriptedPlay::Services::~Services() { releaseServices(m_driver); }
+
 void ScriptedPlay::pinChance() {
     std::srand(m_options.seed);
     engine::setWallClockOverride(m_options.clockStart);
@@ -220,7 +226,7 @@ void ScriptedPlay::pinChance() {
     GamePlatform::setRandomSource([]() -> uint32_t { return 2u; });
     m_result = Result();
     m_framesSinceEnd = -1;
-    m_lastScene = nullptr;
+    m_lastScene = 0;
     m_framesWithoutScene = 0;
 }
 
@@ -253,8 +259,9 @@ ChainGameLayer* ScriptedPlay::layer() const {
 void ScriptedPlay::wait(int n) { frames(n); }
 
 void ScriptedPlay::noteScene(const engine::Node* play) {
-    if (!play || play == m_lastScene) return;
-    m_lastScene = play;
+    // By serial: a new scene may be given the address of the one it replaced.
+    if (!play || play->serial() == m_lastScene) return;
+    m_lastScene = play->serial();
     m_framesSinceEnd = -1;
     ++m_result.scenes;
 }

@@ -155,6 +155,20 @@ public:
     // services' singletons, as shut-down would, before the driver goes.
     static void releaseServices(engine::HeadlessDriver& driver);
 
+    // prepareServices for as long as it lives, releaseServices when it goes,
+    // also when a failed assertion leaves a test early: the next test in the
+    // process then starts from the same services.
+    class Services {
+    public:
+        Services(engine::HeadlessDriver& driver, const std::string& packRoot);
+        ~Services();
+        Services(const Services&) = delete;
+        Services& operator=(const Services&) = delete;
+
+    private:
+        engine::HeadlessDriver& m_driver;
+    };
+
     // Seeds, pins the clock and runs the mode's play scene of the stored
     // level; false when the running scene is no play scene.
     bool start();
@@ -232,7 +246,7 @@ private:
     Result m_result;
     uint32_t m_aimDraw = 1;  // the aim error's own generator
     int m_framesSinceEnd = -1;
-    const engine::Node* m_lastScene = nullptr;
+    uint64_t m_lastScene = 0;  // the serial of the last play scene met
     // Frames in a row without a play scene (a run between scenes).
     int m_framesWithoutScene = 0;
 };
