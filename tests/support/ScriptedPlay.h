@@ -82,6 +82,8 @@ public:
         // A ball that makes no run is thrown off the screen while some run
         // is in sight (see above).
         bool patient = false;
+        // Called after every frame the player plays (a recorder, say).
+        std::function<void()> afterFrame;
     };
     // A player as a newcomer plays: 0.8 s between shots, +-3 degrees of aim
     // error, no swaps.
@@ -189,6 +191,12 @@ public:
     void wait(int frames);
     // From now on the player shoots (or, false, lets the chain run).
     void setShoot(bool on) { m_options.shoot = on; }
+
+    // A digest of the running chain layer's state: every track's balls
+    // (colour, skill, place, position, shown), the balls in hand, the shots
+    // in flight and the score; 0 without a play scene. Equal plays give
+    // equal digests frame by frame.
+    uint64_t chainHash() const;
 
     // The running play scene of the mode, or null.
     engine::Node* playScene() const;
