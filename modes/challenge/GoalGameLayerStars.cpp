@@ -2,22 +2,10 @@
 // units pass a quarter, a half and three quarters of all units, fly in to a
 // star point, and are collected by a shot or break 16 s after they came up.
 // Their clock runs on while the level is paused.
-#include <algorithm>
 #include <utility>
 
-#include "core/AnimationFactory.h"
-#include "core/AudioManager.h"
-#include "core/GameUtils.h"
 #include "core/Layout.h"
-#include "engine/actions/Animate.h"
 #include "engine/actions/CallbackActions.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleActions.h"
-#include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/Clock.h"
 #include "modes/chain/MapStarFlight.h"
@@ -83,12 +71,7 @@ bool GoalGameLayer::collectStarIfHit(Ball* ball) {
     for (size_t k = 0; k < 3; ++k) {
         engine::Sprite* star = m_starSprites[k];
         if (!star || !m_starReady[k] || !boxOf(star).intersects(boxOf(ball))) continue;
-        AudioManager::playStar();
-        stopTrail(ball);
-        if (engine::ParticleSystem* burst = getClearParticle(ball->type)) {
-            burst->setPosition(star->getPosition());
-            burst->resetSystem();
-        }
+        starTaken(ball, star);
         addToScore(300);
         MapStarFlight::toSlot(star, slotOf(k),
                               engine::CallFuncN::create([this](engine::Node* node) { starMoveFinished(node); }));

@@ -1,24 +1,12 @@
 // The map stars of a Puzzle level: they come up as the score passes a
 // quarter, a half and three quarters of the target, fly in to a star point,
 // and are collected by a shot or break once their time is up.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/AnimationFactory.h"
-#include "core/AudioManager.h"
 #include "core/GameConfig.h"
-#include "core/GameUtils.h"
 #include "core/Layout.h"
-#include "engine/actions/Animate.h"
 #include "engine/actions/CallbackActions.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleActions.h"
-#include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "model/MapNPC.h"
@@ -69,12 +57,7 @@ bool PuzzleGameLayer::collectStarIfHit(Ball* ball) {
     for (size_t k = 0; k < 3; ++k) {
         engine::Sprite* star = m_mapStars[k];
         if (!star || !m_isMapStarReady[k] || !boxOf(star).intersects(boxOf(ball))) continue;
-        AudioManager::playStar();
-        stopTrail(ball);
-        if (engine::ParticleSystem* burst = getClearParticle(ball->type)) {
-            burst->setPosition(star->getPosition());
-            burst->resetSystem();
-        }
+        starTaken(ball, star);
         showScore(300, star->getPosition());
         MapStarFlight::toSlot(star, engine::Vec2(static_cast<float>(xs[k]), static_cast<float>(ys)),
                               engine::CallFuncN::create([this](engine::Node* node) { starMoveFinished(node); }));
