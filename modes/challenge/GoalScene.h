@@ -96,9 +96,9 @@ protected:
     void forgetRelays() override;
     void initDialogs();
     // The level's play stops where it is: chains, actions, the level clock.
-    void freezePlay();
+    void freezePlay() override;
     // Everything frozen goes on as it was.
-    void thawPlay();
+    void thawPlay() override;
     bool acceptsInput() const;
 
     bool m_isNewRecord = false;
