@@ -17,6 +17,9 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/Record.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/runtime/Context.h"
 #include "engine/services/SettingsStore.h"
 #include "model/DataWriteUtil.h"
 #include "model/Level.h"
@@ -249,3 +252,41 @@ TEST_F(HostileInputTest, ArcadeRowWithARefusedNumberLosesOnlyThatMember) {
 }
 
 }  // namespace
+
+// Pictures are judged by their header before anything decodes them: a
+// chunk past the end once hung the decoder, a 69-byte header asked for
+// 14 GB, and bytes of other formats reached loaders never meant to run.
+TEST_F(HostileInputTest, HostilePicturesAreRefusedByTheirHeader) {
+    struct Case {
+        const char* file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"chunk-past-the-end.png", "a chunk runs past the end of the picture"},
+        {"text-past-the-end.png", "a chunk runs past the end of the picture"},
+        {"bad-checksum.png", "a chunk fails its checksum"},
+        {"sixty-thousand-square.png", "the picture is larger than any the game draws"},
+        {"sixteen-thousand-square.webp", "the picture is larger than any the game draws"},
+        {"over-the-area.webp", "the picture is larger than any the game draws"},
+        {"sixty-thousand-square.jpg", "the picture is larger than any the game draws"},
+        {"segment-past-the-end.jpg", "the picture has no frame header"},
+        {"vector-drawing.png", "not a PNG, WebP or JPEG picture"},
+        {"layered-drawing.png", "not a PNG, WebP or JPEG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = hostile(std::string("picture/") + c.file);
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        engine::Image decoded, sized;
+        EXPECT_FALSE(decoded.decode(data, bytes.size()));
+        EXPECT_FALSE(sized.readSize(data, bytes.size()));
+        EXPECT_STREQ(decoded.fault(), c.fault);
+        EXPECT_STREQ(sized.fault(), c.fault);
+
+        writeText(std::string("images/") + c.file, bytes);
+        m_log.clear();
+        EXPECT_EQ(engine::Context::current().textures().addImage(std::string("images/") + c.file), nullptr);
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_EQ(m_log[0], std::string("TextureCache: cannot load texture images/") + c.file + ": " + c.fault);
+    }
+}
