@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/Record.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/runtime/Context.h"
@@ -288,5 +290,60 @@ TEST_F(HostileInputTest, HostilePicturesAreRefusedByTheirHeader) {
         EXPECT_EQ(engine::Context::current().textures().addImage(std::string("images/") + c.file), nullptr);
         ASSERT_EQ(m_log.size(), 1u);
         EXPECT_EQ(m_log[0], std::string("TextureCache: cannot load texture images/") + c.file + ": " + c.fault);
+    }
+}
+
+// The pack's font with the line-height metrics of a damaged one: ascent
+// below descent in its horizontal header.
+std::string fontWithNoLineHeight() {
+    std::ifstream in(std::string(KESH_ASSETS) + "/fonts/Marker Felt.ttf", std::ios::binary);
+    std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto be = [&font](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<uint8_t>(font[at + static_cast<size_t>(i)]);
+        return v;
+    };
+    const uint32_t tables = font.size() > 12 ? be(4, 2) : 0;
+    for (uint32_t i = 0; i < tables; ++i) {
+        const size_t entry = 12 + 16 * size_t(i);
+        if (font.compare(entry, 4, "hhea") != 0) continue;
+        const size_t hhea = be(entry + 8, 4);
+        font[hhea + 4] = static_cast<char>(0xf8);  // ascender -2000
+        font[hhea + 5] = static_cast<char>(0x30);
+        font[hhea + 6] = font[hhea + 7] = 0;  // descender 0
+        return font;
+    }
+    ADD_FAILURE() << "no hhea table in the pack's font";
+    return font;
+}
+
+// A font that cannot be opened, or gives texts no rows, falls back to the
+// built-in font with one line for the file, however often it is asked.
+TEST_F(HostileInputTest, DamagedFontsFallBackToTheBuiltInFontWithOneLine) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut-short.ttf", hostile("ttf_font/cut-short.ttf")},
+        {"no-line-height.ttf", fontWithNoLineHeight()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = writeText(std::string("fonts/") + name, bytes);
+        engine::SdlBackend backend(engine::SdlBackend::Mode::Software, engine::Size(64, 64));
+        ASSERT_TRUE(backend.ok());
+        engine::Image builtIn;
+        ASSERT_TRUE(backend.renderText("", 24, "Kesh", builtIn));
+        m_log.clear();
+        for (int size : {24, 12}) {
+            engine::Image out;
+            ASSERT_TRUE(backend.renderText(path, static_cast<float>(size), "Kesh", out));
+            EXPECT_FALSE(out.empty());
+            if (size == 24) {
+                EXPECT_EQ(out.width(), builtIn.width());
+            }
+            EXPECT_GT(backend.textLineHeight(path, static_cast<float>(size)), 0.f);
+        }
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_EQ(m_log[0].rfind("Backend: cannot ", 0), 0u) << m_log[0];
+        EXPECT_NE(m_log[0].find(path), std::string::npos) << m_log[0];
+        EXPECT_NE(m_log[0].find("the built-in font is used"), std::string::npos) << m_log[0];
     }
 }
