@@ -160,6 +160,22 @@ TEST_F(HostileInputTest, AFarControlPointLeavesItsTrackOut) {
     EXPECT_EQ(linesStartingWith("[PathFactory] track path1 is longer than"), 1);
 }
 
+// Nine tracks each under the track cap but past the file's together: the
+// first four are read, the rest left out with one line naming the file.
+TEST_F(HostileInputTest, ManyLongTracksStopAtTheFilesCap) {
+    const std::string text = hostile("path_file/many-long-tracks.json");
+    writeData(PathFactoryRapid::pathFileName("many"), text, 1);
+    writeText("paths/many.json", text);
+    for (PathManager* paths : {PathFactoryRapid::create("many"), PathFactory::create("many")}) {
+        ASSERT_NE(paths, nullptr);
+        EXPECT_EQ(paths->getPathCount(), 4);
+        EXPECT_NE(paths->randomPath("path4"), nullptr);
+        EXPECT_EQ(paths->randomPath("path5"), nullptr);
+    }
+    EXPECT_EQ(linesStartingWith("[PathFactoryRapid] paths/many.mhw holds more than 800000 points; track path5 and"), 1);
+    EXPECT_EQ(linesStartingWith("[PathFactory] paths/many.json holds more than 800000 points; track path5 and"), 1);
+}
+
 // The kit reads its value lists through the shared parse: brackets nested
 // 100,000 deep are skipped as an element of another kind, or, left open,
 // make the file unreadable with the reader's line.
