@@ -185,7 +185,7 @@ PathManager* PathFactoryRapid::create(const std::string& name) {
     rapidjson::Document doc;
     RapidJsonRead::parse(doc, text);
     if (doc.HasParseError()) {
-        engine::log("GetParseError %d\n", static_cast<int>(doc.GetParseError()));
+        engine::log("GetParseError %d in %s\n", static_cast<int>(doc.GetParseError()), pathFileName(name).c_str());
         engine::log("PathFactoryRapid read path failed");
         return manager;
     }

@@ -107,7 +107,7 @@ TEST_F(HostileInputTest, LevelArchivesReadOnlyWhenWhole) {
     };
     const Case cases[] = {
         // A changed byte behind a wrong recorded size is caught.
-        {"wrong-size.zip", 0, "Cannot read file in zip\n"},
+        {"wrong-size.zip", 0, "Cannot read file in zip: "},
         // Zip64 records count from the archive, not from the seed text.
         {"zip64-from-pipe.zip", 48, ""},
         {"zip64-forced.zip", 48, ""},
@@ -117,11 +117,11 @@ TEST_F(HostileInputTest, LevelArchivesReadOnlyWhenWhole) {
         SCOPED_TRACE(c.file);
         const std::string zip = hostile(std::string("level_data/") + c.file);
         const std::string name = LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, 7);
-        writeRaw(name, DataWriteUtil::scramble(name, std::vector<uint8_t>(zip.begin(), zip.end()), 2));
+        const std::string full = writeRaw(name, DataWriteUtil::scramble(name, std::vector<uint8_t>(zip.begin(), zip.end()), 2));
         m_log.clear();
         ::testing::internal::CaptureStderr();
         Level* level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 7);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), *c.err ? c.err + full + "\n" : "");
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->getSpeed(), c.speed);
         EXPECT_EQ(level->getId(), c.speed ? 7 : 0);
@@ -143,6 +143,33 @@ TEST_F(HostileInputTest, DeepBracketsInADataFileAreAParseError) {
     EXPECT_EQ(paths->getPathCount(), 0);
     EXPECT_EQ(PathBgColorManager::getInstance()->getPathBgParams(), nullptr);
     EXPECT_EQ(linesStartingWith("GetParseError"), 3);
+}
+
+// A level keeps the first entries of each list that a map can use, and
+// says once, naming its file, what it left out.
+TEST_F(HostileInputTest, LongTextureAndShooterListsKeepTheirFirstEntries) {
+    struct Case {
+        const char* file;
+        size_t textures, shooters;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"many-textures.json", 4, 1, "[LevelFactoryRapid] level/puzzle/3.dqv has 1000 texture entries; the first 4 are kept"},
+        {"many-shooters.json", 1, 16, "[LevelFactoryRapid] level/puzzle/3.dqv has 1000 shooter entries; the first 16 are kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeData(LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, 3), hostile(std::string("level_json/") + c.file), 2);
+        m_log.clear();
+        Level* level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 3);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getId(), 3);
+        EXPECT_EQ(level->textures.size(), c.textures);
+        ASSERT_EQ(level->getShooter().size(), c.shooters);
+        EXPECT_EQ(level->getShooter().back(), engine::Vec2(static_cast<float>(c.shooters - 1), static_cast<float>(100 + c.shooters - 1)))
+            << "the first entries, in file order";
+        EXPECT_EQ(linesStartingWith(c.line), 1);
+    }
 }
 
 // One control point ten million units away: the track is left out, by the
