@@ -11,6 +11,7 @@
 #include "modes/challenge/GoalSceneBridge.h"
 #include "modes/challenge/GoalStatistics.h"
 #include "modes/arcade/ArcadeGameLayer.h"
+#include "model/LevelFactoryRapid.h"
 
 namespace {
 
@@ -103,7 +104,10 @@ bool GoalGameLayer::initWithLevel(Level* level) {
     initMap(level);
     for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
     if (level->getShooter().empty()) {
-        engine::log("[GoalGameLayer] level %d has no shooter point; it cannot start", level->getId());
+        // Named by the level the scene opened: a broken file has no id of its own.
+        const int opened = GameConfig::getClassicalCurrentLevel();
+        engine::log("[GoalGameLayer] level %d (%s) has no shooter point; it cannot start", opened,
+                    LevelFactoryRapid::taskFileName(GAME_MODE_CHALLENGE, opened).c_str());
         initGameCantStartLayer();
     } else {
         initPath(level->getPathId(), level->getReverse());

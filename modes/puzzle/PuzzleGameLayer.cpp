@@ -12,6 +12,7 @@
 #include "engine/scene/ParticleBatchNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "model/LevelFactoryRapid.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
 #include "modes/puzzle/PuzzleStatistics.h"
 #include "modes/puzzle/SagaFrameLayer.h"
@@ -89,7 +90,10 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
     for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
     if (level->getShooter().empty()) {
         // The shooter stands on the level's first shooter point.
-        engine::log("[PuzzleGameLayer] level %d has no shooter point; it cannot start", level->getId());
+        // Named by the level the scene opened: a broken file has no id of its own.
+        const int opened = Config::getCurrentLevel();
+        engine::log("[PuzzleGameLayer] level %d (%s) has no shooter point; it cannot start", opened,
+                    LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, opened).c_str());
         initGameCantStartLayer();
     } else {
         initPath(level->getPathId(), level->getReverse());
