@@ -336,36 +336,38 @@ TEST_F(HostileInputTest, HostilePicturesAreRefusedByTheirHeader) {
     }
 }
 
-// The pack's font with the line-height metrics of a damaged one: ascent
-// below descent in its horizontal header.
-std::string fontWithNoLineHeight() {
+// The pack's font with bytes of one table changed, as a damaged font has
+// them.
+std::string packFontWith(const char* table, size_t offset, const std::string& bytes) {
     std::ifstream in(std::string(KESH_ASSETS) + "/fonts/Marker Felt.ttf", std::ios::binary);
     std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto be = [&font](size_t at, int bytes) {
+    auto be = [&font](size_t at, int size) {
         uint32_t v = 0;
-        for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<uint8_t>(font[at + static_cast<size_t>(i)]);
+        for (int i = 0; i < size; ++i) v = (v << 8) | static_cast<uint8_t>(font[at + static_cast<size_t>(i)]);
         return v;
     };
     const uint32_t tables = font.size() > 12 ? be(4, 2) : 0;
     for (uint32_t i = 0; i < tables; ++i) {
         const size_t entry = 12 + 16 * size_t(i);
-        if (font.compare(entry, 4, "hhea") != 0) continue;
-        const size_t hhea = be(entry + 8, 4);
-        font[hhea + 4] = static_cast<char>(0xf8);  // ascender -2000
-        font[hhea + 5] = static_cast<char>(0x30);
-        font[hhea + 6] = font[hhea + 7] = 0;  // descender 0
+        if (font.compare(entry, 4, table) != 0) continue;
+        font.replace(be(entry + 8, 4) + offset, bytes.size(), bytes);
         return font;
     }
-    ADD_FAILURE() << "no hhea table in the pack's font";
+    ADD_FAILURE() << "no " << table << " table in the pack's font";
     return font;
 }
 
-// A font that cannot be opened, or gives texts no rows, falls back to the
-// built-in font with one line for the file, however often it is asked.
+// A font that cannot be opened, or gives texts no rows or far too many,
+// falls back to the built-in font with one line for the file, however
+// often it is asked.
 TEST_F(HostileInputTest, DamagedFontsFallBackToTheBuiltInFontWithOneLine) {
     const std::pair<const char*, std::string> cases[] = {
         {"cut-short.ttf", hostile("ttf_font/cut-short.ttf")},
-        {"no-line-height.ttf", fontWithNoLineHeight()},
+        // Ascent -2000, descent 0.
+        {"no-line-height.ttf", packFontWith("hhea", 4, std::string("\xf8\x30\x00\x00", 4))},
+        // 16 units to the em: every glyph 128 times its size, a text of
+        // gigabytes.
+        {"huge-metrics.ttf", packFontWith("head", 18, std::string("\x00\x10", 2))},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
