@@ -30,6 +30,8 @@
 #include "model/PathFactory.h"
 #include "model/PathFactoryRapid.h"
 #include "model/PathManager.h"
+#include "sidegames/towerdefence/Entity.h"
+#include "sidegames/towerdefence/Pos.h"
 #include "sidegames/towerdefence/ReaderJson.h"
 #include "tests/model/ModelFixture.h"
 
@@ -224,6 +226,25 @@ TEST_F(HostileInputTest, DeepBracketsInAValueListAreSkippedOrRefused) {
         EXPECT_EQ(linesStartingWith("ReaderJson: "), static_cast<int>(2 * c.lines));
         EXPECT_EQ(m_log.size(), 2 * c.lines);
     }
+}
+
+// A frame count of 2^31 - 1 from a value list once read pictures for
+// about two hours: the animation reads its first frames, with one line.
+TEST_F(HostileInputTest, AHugeFrameCountReadsTheFirstFramesOnly) {
+    const std::string path = writeText("td/frames.json", hostile("tdef_values/huge-frame-count.json"));
+    const engine::ValueVector frames = ReaderJson::LoadJsonIntFromFile(path, "frames");
+    ASSERT_EQ(frames.size(), 1u);
+    engine::Image white(8, 8);
+    for (int i : {0, 1, 2}) ASSERT_TRUE(white.savePng(m_root + "shot" + std::to_string(i) + ".png"));
+    m_log.clear();
+    Entity* shot = Entity::create(Pos::create(0, 0));
+    ASSERT_NE(shot, nullptr);
+    shot->BindAnimation("shot", frames[0].asInt(), engine::Size(8, 8), 0.1f);
+    ASSERT_NE(shot->GetAnimation(), nullptr);
+    EXPECT_EQ(shot->GetAnimation()->frameCount(), 3);
+    EXPECT_EQ(linesStartingWith("[Entity] animation shot asks for 2147483647 frames; the first 64 are read"), 1);
+    // One line for each of the other frames the bound reads, none beyond.
+    EXPECT_EQ(linesStartingWith("TextureCache: cannot load texture shot"), Entity::kMostAnimationFrames - 3);
 }
 
 TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {
