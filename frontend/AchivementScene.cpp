@@ -8,6 +8,7 @@
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "core/MusicTypes.h"
+#include "core/ScreenParts.h"
 #include "core/TextFactory.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/MenuScene.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 

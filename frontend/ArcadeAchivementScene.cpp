@@ -10,6 +10,7 @@
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "core/MusicTypes.h"
+#include "core/ScreenParts.h"
 #include "core/U.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/Sprite.h"
 #include "frontend/LoadingScene.h"
 #include "frontend/MenuScene.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 const char* const kBadges[] = {"top_one.png", "top_two.png", "top_three.png"};

@@ -8,6 +8,7 @@
 #include "core/GameUtils.h"
 #include "core/Layout.h"
 #include "core/MusicTypes.h"
+#include "core/ScreenParts.h"
 #include "core/Season.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/Sprite.h"
 #include "frontend/GoalLevelScene.h"
 #include "frontend/MenuScene.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 

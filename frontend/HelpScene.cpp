@@ -2,13 +2,13 @@
 
 #include "core/AssetsHelper.h"
 #include "core/Layout.h"
+#include "core/ScreenParts.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "frontend/MenuScene.h"
-#include "frontend/ScreenParts.h"
 
 engine::Scene* HelpScene::scene() {
     engine::Scene* scene = engine::Scene::create();

@@ -8,6 +8,7 @@
 #include "core/GameUtils.h"
 #include "core/Layout.h"
 #include "core/MusicTypes.h"
+#include "core/ScreenParts.h"
 #include "core/Season.h"
 #include "core/SpriteFactory.h"
 #include "engine/actions/Actions.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "frontend/GoalPackSelectScene.h"
 #include "frontend/LoadingScene.h"
-#include "frontend/ScreenParts.h"
 #include "frontend/WorldSelectScene.h"
 
 namespace {

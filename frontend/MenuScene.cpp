@@ -13,6 +13,7 @@
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "core/MusicTypes.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
@@ -27,7 +28,6 @@
 #include "frontend/GoalPackSelectScene.h"
 #include "frontend/HelpScene.h"
 #include "frontend/LoadingScene.h"
-#include "frontend/ScreenParts.h"
 #include "frontend/WorldSelectScene.h"
 #include "sidegames/SideGames.h"
 

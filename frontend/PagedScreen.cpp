@@ -8,6 +8,7 @@
 #include "core/Layout.h"
 #include "core/GameUtils.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/BTouchHelper.h"
-#include "frontend/ScreenParts.h"
 
 void PagedScreen::createPageLayer(int z) {
     m_pageLayer = engine::Layer::create();

@@ -8,6 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/Layout.h"
 #include "core/PlatformUtils.h"
+#include "core/ScreenParts.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/Image.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 #include "frontend/SplashScene.h"
 
 engine::Scene* PreLoadingScene::scene() {

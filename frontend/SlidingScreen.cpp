@@ -1,11 +1,11 @@
 #include "frontend/SlidingScreen.h"
 
 #include "core/Layout.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/CallbackActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/runtime/Director.h"
-#include "frontend/ScreenParts.h"
 
 void SlidingScreen::addBackdrop(bool withDialog) {
     ScreenParts::addCentred(this, "black.png");

@@ -9,6 +9,7 @@
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "core/MusicTypes.h"
+#include "core/ScreenParts.h"
 #include "core/Season.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/Sprite.h"
 #include "frontend/LevelScene.h"
 #include "frontend/MenuScene.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "core/AssetsHelper.h"
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 
 ArcadeClearedLayer* ArcadeClearedLayer::create() { return make<ArcadeClearedLayer>(); }
 

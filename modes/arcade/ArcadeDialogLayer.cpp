@@ -6,12 +6,12 @@
 #include "core/Config.h"
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "core/TextFactory.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 
 engine::LabelBMFont* ArcadeDialogLayer::createWordLabel(const char* text) {
     return ScreenParts::label(text ? text : "", AssetsHelper::FONT_DEFAULT_SMALL);

@@ -4,12 +4,12 @@
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
 #include "core/OLabelGrowTo.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "core/AssetsHelper.h"
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 
 ArcadePauseLayer* ArcadePauseLayer::create(int levelId, unsigned int bestScore, Buttons buttons) {
     return make<ArcadePauseLayer>(levelId, bestScore, buttons);

@@ -8,6 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/GamePlatform.h"
 #include "core/Layout.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Clock.h"
 #include "frontend/LoadingScene.h"
-#include "frontend/ScreenParts.h"
 #include "model/LevelFactoryRapid.h"
 #include "modes/arcade/ArcadeClearedLayer.h"
 #include "modes/chain/PlaySceneControls.h"
@@ -36,10 +36,6 @@
 
 namespace {
 
-constexpr float kPollInterval = 0.2f;
-constexpr int kDimZ = 11;
-constexpr int kDialogZ = 12;
-constexpr int kButtonsZ = 8;
 
 engine::MenuItem::Callback call(ArcadeScene* scene, void (ArcadeScene::*fn)(engine::Object*)) {
     return engine::MenuItem::bind(scene, fn);

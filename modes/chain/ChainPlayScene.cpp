@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameConfig.h"
 #include "core/Layout.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Clock.h"
 #include "frontend/LoadingScene.h"
-#include "frontend/ScreenParts.h"
 #include "modes/chain/ChainGameLayer.h"
 #include "modes/chain/PlaySceneControls.h"
 

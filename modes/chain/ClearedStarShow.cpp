@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "core/Layout.h"
+#include "core/ScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/Config.h"
+#include "core/ScreenParts.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "frontend/ScreenParts.h"
 #include "modes/chain/ChainGameLayer.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "frontend/ScreenParts.h"
 
 void RatePrompt::build(engine::Node* layer, engine::MenuItem::Callback rate, engine::MenuItem::Callback noThanks) {
     if (!layer) return;

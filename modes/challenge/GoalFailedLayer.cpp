@@ -4,11 +4,11 @@
 
 #include "core/AssetsHelper.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 #include "modes/challenge/GoalResult.h"
 
 GoalFailedLayer* GoalFailedLayer::create(int levelId, Buttons buttons) {

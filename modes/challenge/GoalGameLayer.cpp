@@ -80,6 +80,11 @@ GoalGameLayer::~GoalGameLayer() {
 
 // ---- set-up -------------------------------------------------------------------
 
+std::string GoalGameLayer::openedLevelName(Level*) const {
+    const int opened = GameConfig::getClassicalCurrentLevel();
+    return std::to_string(opened) + " (" + LevelFactoryRapid::taskFileName(GAME_MODE_CHALLENGE, opened) + ")";
+}
+
 bool GoalGameLayer::initWithLevel(Level* level) {
     // The HUD of an earlier level is gone; nothing may reach it.
     GoalSceneBridge::sharedInstance()->m_frameLayer = nullptr;
@@ -101,31 +106,16 @@ bool GoalGameLayer::initWithLevel(Level* level) {
         return true;
     }
 
-    initMap(level);
+    layTracks(level);
     for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
-    if (level->getShooter().empty()) {
-        // Named by the level the scene opened: a broken file has no id of its own.
-        const int opened = GameConfig::getClassicalCurrentLevel();
-        engine::log("[GoalGameLayer] level %d (%s) has no shooter point; it cannot start", opened,
-                    LevelFactoryRapid::taskFileName(GAME_MODE_CHALLENGE, opened).c_str());
-        initGameCantStartLayer();
-    } else {
-        initPath(level->getPathId(), level->getReverse());
-    }
     if (!m_pathManager) {
         recordCannotStart();
         return true;
     }
 
-    initLevelParams(level);
-    initParticleEffect();
-    initShooter(level);
-    initBall();
+    initPlayPieces(level);
     initFrameLayer(level);
-    m_statisticsData = StatisticsData::make();
-    GoalSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
-
-    schedulePlayCallbacks();
+    startPlay();
     if (level->getMaxTime() >= 1) {
         schedule(&GoalGameLayer::gameTiming, 1.0f);
     } else if (level->getMaxShoots() < 1) {
@@ -159,10 +149,8 @@ void GoalGameLayer::jumpToNextLevel(int id) {
 
 void GoalGameLayer::initFrameLayer(Level* level) {
     m_frameLayer = GoalFrameLayer::create(level);
-    if (m_frameLayer) {
-        m_frameLayer->setPosition(0.f, 0.f);
-        addChild(m_frameLayer, 5);
-    }
+    addHud(m_frameLayer);
+    GoalSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
     // Made second, first, third; kept as first, second, third.
     const engine::Vec2 at[3] = {
         {static_cast<float>(Layout::SECOND_GOAL_STAR_BLACK_X), static_cast<float>(Layout::SECOND_GOAL_STAR_BLACK_Y)},
@@ -184,23 +172,9 @@ void GoalGameLayer::initGameCantStartLayer() { showCantStartWarning(-465); }
 
 // ---- the level's end ----------------------------------------------------------------------------
 
-void GoalGameLayer::exitFinished(engine::Node*) {
-    // A cleared level stays cleared, and a level is lost only once.
-    if (m_isCleared || m_isFailed) return;
-    m_isFailed = true;
-    unschedule(&GoalGameLayer::checkStar);
-    creditPendingScores();
-}
+void GoalGameLayer::exitFinished(engine::Node*) { loseOnce(); }
 
-void GoalGameLayer::showRestScoreCallback() {
-    creditPendingScores();
-    GoalSceneBridge* bridge = GoalSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[GoalGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
+void GoalGameLayer::showRestScoreCallback() { reportClear(GoalSceneBridge::sharedInstance()); }
 
 void GoalGameLayer::saveStatisticsData() {
     if (m_pathManager) ChainGameLayer::saveStatisticsData();

@@ -1,9 +1,9 @@
 #include "modes/challenge/GoalHelpLayer.h"
 
 #include "core/Layout.h"
+#include "core/ScreenParts.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "frontend/ScreenParts.h"
 
 bool GoalHelpLayer::hasHelp(int levelId) { return levelId == 1 || levelId == 20; }
 

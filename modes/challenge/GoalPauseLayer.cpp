@@ -3,13 +3,13 @@
 #include "core/AssetsHelper.h"
 #include "core/Layout.h"
 #include "core/LayoutUtils.h"
+#include "core/ScreenParts.h"
 #include "core/Season.h"
 #include "engine/base/Log.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frontend/ScreenParts.h"
 
 namespace {
 

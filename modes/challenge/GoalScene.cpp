@@ -8,6 +8,7 @@
 #include "core/GamePlatform.h"
 #include "core/Layout.h"
 #include "core/OLabelGrowTo.h"
+#include "core/ScreenParts.h"
 #include "core/Season.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frontend/LoadingScene.h"
-#include "frontend/ScreenParts.h"
 #include "model/LevelFactoryRapid.h"
 #include "modes/chain/PlaySceneControls.h"
 #include "modes/challenge/GoalClearedLayer.h"
@@ -34,12 +34,7 @@
 
 namespace {
 
-constexpr float kPollInterval = 0.2f;
 constexpr float kHelpDelay = 2.7f;
-constexpr int kDimZ = 11;
-constexpr int kDialogZ = 12;
-constexpr int kButtonsZ = 8;
-constexpr int kWordZ = 20;
 
 engine::MenuItem::Callback call(GoalScene* scene, void (GoalScene::*fn)(engine::Object*)) {
     return engine::MenuItem::bind(scene, fn);

@@ -357,9 +357,14 @@ TEST_F(HostileInputTest, HostilePicturesAreRefusedByTheirHeader) {
     }
 }
 
-// The pack's font with bytes of one table changed, as a damaged font has
+// The pack's font with bytes of its tables changed, as a damaged font has
 // them.
-std::string packFontWith(const char* table, size_t offset, const std::string& bytes) {
+struct FontPatch {
+    const char* table;
+    size_t offset;
+    std::string bytes;
+};
+std::string packFontWith(const std::vector<FontPatch>& patches) {
     std::ifstream in(std::string(KESH_ASSETS) + "/fonts/Marker Felt.ttf", std::ios::binary);
     std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto be = [&font](size_t at, int size) {
@@ -368,13 +373,16 @@ std::string packFontWith(const char* table, size_t offset, const std::string& by
         return v;
     };
     const uint32_t tables = font.size() > 12 ? be(4, 2) : 0;
-    for (uint32_t i = 0; i < tables; ++i) {
-        const size_t entry = 12 + 16 * size_t(i);
-        if (font.compare(entry, 4, table) != 0) continue;
-        font.replace(be(entry + 8, 4) + offset, bytes.size(), bytes);
-        return font;
+    for (const FontPatch& patch : patches) {
+        bool found = false;
+        for (uint32_t i = 0; i < tables && !found; ++i) {
+            const size_t entry = 12 + 16 * size_t(i);
+            if (font.compare(entry, 4, patch.table) != 0) continue;
+            font.replace(be(entry + 8, 4) + patch.offset, patch.bytes.size(), patch.bytes);
+            found = true;
+        }
+        EXPECT_TRUE(found) << "no " << patch.table << " table in the pack's font";
     }
-    ADD_FAILURE() << "no " << table << " table in the pack's font";
     return font;
 }
 
@@ -384,11 +392,13 @@ std::string packFontWith(const char* table, size_t offset, const std::string& by
 TEST_F(HostileInputTest, DamagedFontsFallBackToTheBuiltInFontWithOneLine) {
     const std::pair<const char*, std::string> cases[] = {
         {"cut-short.ttf", hostile("ttf_font/cut-short.ttf")},
-        // Ascent -2000, descent 0.
-        {"no-line-height.ttf", packFontWith("hhea", 4, std::string("\xf8\x30\x00\x00", 4))},
-        // 16 units to the em: every glyph 128 times its size, a text of
+        // Ascent -2000, descent 0, in the horizontal header and in the
+        // typographic metrics a font may ask to be measured by.
+        {"no-line-height.ttf", packFontWith({{"hhea", 4, std::string("\xf8\x30\x00\x00", 4)},
+                                             {"OS/2", 68, std::string("\xf8\x30\x00\x00", 4)}})},
+        // 16 units to the em: every glyph many times its size, a text of
         // gigabytes.
-        {"huge-metrics.ttf", packFontWith("head", 18, std::string("\x00\x10", 2))},
+        {"huge-metrics.ttf", packFontWith({{"head", 18, std::string("\x00\x10", 2)}})},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

@@ -1,4 +1,4 @@
-#include "frontend/ScreenParts.h"
+#include "core/ScreenParts.h"
 
 #include <cstdarg>
 #include <cstdio>

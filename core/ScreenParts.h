@@ -1,6 +1,7 @@
 #pragma once
-// Small builders the front-end screens share: sprites and two-image buttons
-// from cached sprite frames, bitmap-font labels, and short formatted texts.
+// Small builders the front-end screens, the play scenes and their dialogs
+// share: sprites and two-image buttons from cached sprite frames, bitmap-font
+// labels, and short formatted texts.
 // A frame that is missing gives null (the engine logs its name), so a screen
 // with a broken sheet still builds and simply lacks that piece.
 #include <string>
