@@ -210,17 +210,37 @@ TEST_F(GoalSceneTest, TheClockGoesOnWithItsPartOfASecondAfterTheHelpPicture) {
     EXPECT_EQ(seconds(scene), 4);
 }
 
-TEST_F(GoalSceneTest, AClearThePollHasNotSeenYetRefusesThePauseAndIsStored) {
-    GoalScene* scene = open(13, 60, 0);
-    endRollIn(scene);
-    GoalAccess::cleared(scene->getGameLayer()) = true;  // as the roll driver sets it, between two polls
-    scene->menuPauseCallback(nullptr);
-    EXPECT_EQ(scene->getGameState(), GoalScene::STATE_PLAYING);
-    EXPECT_FALSE(scene->getGameLayer()->isPlayPaused());
-    driver.stepSeconds(6.f);
-    EXPECT_EQ(scene->getGameState(), GoalScene::STATE_CLEARED);
-    EXPECT_TRUE(scene->getClearedLayer()->isVisible());
-    EXPECT_EQ(GameConfig::getClassicalSeasonMaxLevel(1), 14) << "stored: the next level opens";
+TEST_F(GoalSceneTest, AClearThePollHasNotSeenYetRefusesThePauseAndTheHelpPictureAndIsStored) {
+    struct Case {
+        const char* what;
+        int id;
+    };
+    // Level 1 shows its help picture at 2.7 s, between the polls at 2.6
+    // and 2.8 s.
+    const Case cases[] = {{"help picture", 1}, {"pause", 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoalScene* scene = open(c.id, 60, 0);
+        const bool help = c.id == 1;
+        if (help) {
+            driver.stepSeconds(2.62f);
+        } else {
+            endRollIn(scene);
+        }
+        GoalAccess::cleared(scene->getGameLayer()) = true;  // as the roll driver sets it, between two polls
+        if (help) {
+            driver.stepSeconds(0.1f);
+        } else {
+            scene->menuPauseCallback(nullptr);
+        }
+        EXPECT_FALSE(scene->isHelpShown());
+        EXPECT_EQ(scene->getGameState(), GoalScene::STATE_PLAYING);
+        EXPECT_FALSE(scene->getGameLayer()->isPlayPaused());
+        driver.stepSeconds(6.f);
+        EXPECT_EQ(scene->getGameState(), GoalScene::STATE_CLEARED);
+        EXPECT_TRUE(scene->getClearedLayer()->isVisible());
+        EXPECT_EQ(GameConfig::getClassicalSeasonMaxLevel(1), c.id + 1) << "stored: the next level opens";
+    }
 }
 
 TEST_F(GoalSceneTest, ALevelThatEndsUnderThePauseDialogClosesItAndShowsItsResult) {
