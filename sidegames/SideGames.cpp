@@ -18,7 +18,7 @@ namespace {
 
 // One line per game: name, first scene, the area its layout was made for.
 const std::vector<SideGame> kGames = {
-    {"blocks", &GameScene::createScene, {320.f, 480.f}},
+    {"blocks", &GameScene::createScene, {380.f, 480.f}},
     {"chess", &SceneStart::scene, {800.f, 480.f}},
     {"runner", &GameMain::scene, {480.f, 320.f}},
     {"bubbles", &RBubbleGameScene::scene, {720.f, 1280.f}},

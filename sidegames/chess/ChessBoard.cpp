@@ -124,6 +124,8 @@ bool ChessBoard::setSelectId(int id) {
 
 ChessBoard::MoveResult ChessBoard::moveStone(int moveId, int killId, int x, int y) {
     if (m_busy || moveId < 0 || moveId >= kStones) return MoveResult::Refused;
+    // Only the side to move moves, whatever selection a caller kept.
+    if (stone(moveId).red != m_redTurn) return MoveResult::Refused;
     if (killId >= 0 && killId < kStones && stone(killId).red == stone(moveId).red) {
         return setSelectId(killId) ? MoveResult::Reselected : MoveResult::Refused;
     }
@@ -157,5 +159,7 @@ bool ChessBoard::back() {
     if (step.killid != -1) stone(step.killid).dead = false;
     m_redTurn = !m_redTurn;
     m_steps.pop_back();
+    // A selection made on the turn taken back belongs to the other side.
+    m_selectId = -1;
     return true;
 }

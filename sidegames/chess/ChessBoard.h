@@ -69,14 +69,16 @@ public:
     // or a stone of the other side.
     bool setSelectId(int id);
     void clearSelection() { m_selectId = -1; }
-    // A stone of the mover's own colour at the target takes the selection
-    // instead; a legal move is recorded and the stone set on the point.
+    // Refused for a stone of the side not to move. A stone of the mover's
+    // own colour at the target takes the selection instead; a legal move is
+    // recorded and the stone set on the point.
     MoveResult moveStone(int moveId, int killId, int x, int y);
     // Takes the captured stone (-1: none), clears the selection and passes
     // the turn. True when the captured stone was a general.
     bool moveComplete(int killId);
     // Takes the last move back: the stone returns, a captured stone lives
-    // again, the turn goes back. False with nothing to undo or while busy.
+    // again, the turn goes back and the selection is cleared. False with
+    // nothing to undo or while busy.
     bool back();
 
 private:

@@ -202,7 +202,8 @@ void SceneChess::moveComplete(engine::Node* node, void* data) {
 bool SceneChess::onTouchBegan(engine::Touch*) { return true; }
 
 void SceneChess::onTouchEnded(engine::Touch* touch) {
-    if (m_board.isBusy()) return;
+    // Hidden stones stand unseen on their points: no tap may reach them.
+    if (!m_stonesShown || m_board.isBusy()) return;
     int x = 0, y = 0;
     if (!getClickPos(convertToNodeSpace(touch->getLocation()), x, y)) return;
     const int id = getStone(x, y);
@@ -222,6 +223,7 @@ void SceneChess::Start(engine::Object*) {
         stone->setVisible(true);
         stone->runAction(engine::MoveTo::create(kStartSlide, getStonePos(m_board.stone(id).x, m_board.stone(id).y)));
     }
+    m_stonesShown = true;
     m_board.setBusy(true);
     scheduleOnce("startSlide", [this](float) { m_board.setBusy(false); }, kStartSlide);
 }
@@ -229,7 +231,11 @@ void SceneChess::Start(engine::Object*) {
 void SceneChess::New(engine::Object*) {
     if (m_board.isBusy()) return;
     while (!m_board.steps().empty()) Back(nullptr);
+    m_board.clearSelection();
+    m_selected->setVisible(false);
+    m_win->setVisible(false);
     scatterStones();
+    m_stonesShown = false;
 }
 
 void SceneChess::Back(engine::Object*) {
@@ -238,10 +244,20 @@ void SceneChess::Back(engine::Object*) {
     if (!m_board.back()) return;
     syncStone(step.moveid);
     m_stones[static_cast<size_t>(step.moveid)]->setPosition(getStonePos(step.xFrom, step.yFrom));
+    m_selected->setVisible(false);
     if (step.killid != -1) {
         syncStone(step.killid);
         m_stones[static_cast<size_t>(step.killid)]->setVisible(true);
+        // Play goes on after a general falls, so the other may fall too: the
+        // picture stays while either is still taken.
+        if (m_board.stone(step.killid).type == ChessBoard::JIANG) m_win->setVisible(generalTaken());
     }
+}
+
+bool SceneChess::generalTaken() const {
+    for (int id = 0; id < ChessBoard::kStones; ++id)
+        if (m_board.stone(id).type == ChessBoard::JIANG && m_board.stone(id).dead) return true;
+    return false;
 }
 
 void SceneChess::Pause(engine::Object*) {}

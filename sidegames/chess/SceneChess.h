@@ -1,8 +1,9 @@
 #pragma once
 // The chess board scene: the floor, the board picture, the 32 stones, the
 // selection marker, a column of image buttons and the win picture. A touch
-// ended on a board point selects a stone or moves the selected one; the
-// rules and the undo stack live in ChessBoard.
+// ended on a board point selects a stone or moves the selected one, once
+// Start has shown the stones; the rules and the undo stack live in
+// ChessBoard.
 //
 // Point (x, y) stands at (60 + 46x, 33 + 46y), the products truncated.
 #include <array>
@@ -55,6 +56,7 @@ private:
     SceneChess() = default;
     void scatterStones();
     void syncStone(int id);
+    bool generalTaken() const;
 
     engine::Vec2 m_plateOffset{20.f, 10.f};
     engine::Vec2 m_stoneOffset{60.f, 33.f};
@@ -64,4 +66,6 @@ private:
     engine::Ptr<engine::Sprite> m_selected;
     engine::Ptr<engine::Sprite> m_win;
     engine::Ptr<engine::MenuItemToggle> m_voice;
+    // Start has shown the stones; New hides them again. Board taps wait for it.
+    bool m_stonesShown = false;
 };

@@ -1,5 +1,6 @@
 #include "sidegames/runner/GameMain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -99,17 +100,40 @@ bool GameMain::isherodrop() {
     return true;
 }
 
+namespace {
+
+// The rows a node's content box covers in the layer, through every scale
+// and move above it (the runner turns nothing).
+void drawnRows(const Node& node, float& low, float& high) {
+    const float a = node.convertToWorldSpace(Vec2::ZERO).y;
+    const float b = node.convertToWorldSpace(Vec2(0.f, node.getContentSize().height)).y;
+    low = std::min(a, b);
+    high = std::max(a, b);
+}
+
+}  // namespace
+
+bool GameMain::heroReachesStar(const GameObjStar& star) const {
+    // The pictures as drawn, so a star is taken where the player sees the
+    // hero touch it; a missing picture falls back to its node's box.
+    const Node* body = m_hero->getBody();
+    const Node* picture = star.getPicture();
+    float heroLow = 0.f, heroHigh = 0.f, starLow = 0.f, starHigh = 0.f;
+    drawnRows(body ? *body : static_cast<const Node&>(*m_hero), heroLow, heroHigh);
+    drawnRows(picture ? *picture : static_cast<const Node&>(star), starLow, starHigh);
+    return heroLow < starHigh && starLow < heroHigh;
+}
+
 void GameMain::takeStars() {
     const int under = backgroundUnderHero();
     const Node* bg = m_map->background(under);
     if (!bg) return;
     const float x = bg->getPosition().x;
-    const float heroY = m_hero->getPosition().y;
     for (int k = 0; k < GameObjMap::STARS; ++k) {
         GameObjStar* star = m_map->star(under, k);
         if (!star || !star->get_visable()) continue;
         const float starX = x + 86.f + 96.f * static_cast<float>(k);
-        if (std::fabs(HERO_X - starX) < 58.f && std::fabs(heroY + 62.5f - 280.f) < 52.f) {
+        if (std::fabs(HERO_X - starX) < 58.f && heroReachesStar(*star)) {
             star->set_visable(false);
             m_gamemark->addnumber(200);
         }

@@ -1,9 +1,9 @@
 #pragma once
 // The runner's play layer: the road scrolls under a hero standing at x 100;
 // a gap under the running hero hurts it, which ends the game (setover); a
-// star passed in the air adds 200. Nothing stops at game over: the road,
-// this layer's update and the scoring go on, and each later fall runs
-// setover again. The layout is fixed for a 480 x 320 window.
+// star whose picture the hero's picture touches adds 200. Nothing stops at
+// game over: the road, this layer's update and the scoring go on, and each
+// later fall runs setover again. The layout is fixed for a 480 x 320 window.
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -13,6 +13,7 @@ class Sprite;
 }  // namespace engine
 class GameObjHero;
 class GameObjMap;
+class GameObjStar;
 class GameMark;
 
 class GameMain : public engine::Layer {
@@ -48,6 +49,8 @@ public:
 private:
     GameMain() = default;
     void takeStars();
+    // The hero's drawn picture and the star's share a row of the layer.
+    bool heroReachesStar(const GameObjStar& star) const;
 
     // Children, so weak.
     GameObjHero* m_hero = nullptr;

@@ -22,6 +22,7 @@ void GameObjStar::onEnter() {
         if (Sprite* picture = Sprite::create("star.png")) {
             picture->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
             addChild(picture);
+            m_picture = picture;
         }
     }
     set_visable(true);

@@ -11,9 +11,12 @@ public:
 
     void set_visable(bool on);
     bool get_visable() const { return m_visable; }
+    // The drawn picture (a child), or null before entering or without one.
+    engine::Node* getPicture() const { return m_picture; }
 
 private:
     GameObjStar() = default;
     bool m_visable = false;
     bool m_drawn = false;  // the picture child was added
+    engine::Node* m_picture = nullptr;  // a child
 };

@@ -47,7 +47,7 @@ TEST(DesktopHostTest, FirstWindowTakesTheGameAspectWithinTheScreen) {
     };
     // 90 % of the screen height, unless the width would pass 90 % of its width.
     const Case cases[] = {
-        {"blocks", 648.f, 972.f}, {"chess", 1620.f, 972.f}, {"runner", 1458.f, 972.f},
+        {"blocks", 769.f, 972.f}, {"chess", 1620.f, 972.f}, {"runner", 1458.f, 972.f},
         {"bubbles", 546.f, 972.f}, {"cards", 1728.f, 972.f},
     };
     for (const Case& c : cases) {

@@ -358,8 +358,11 @@ TEST_F(AssetPackTest, TrueTypeFontsAreShipped) {
     ASSERT_FALSE(manifest.ttfs.empty());
     for (const std::string& path : manifest.ttfs) {
         const std::string bytes = readText(kAssets + path);
-        ASSERT_GT(bytes.size(), 100000u) << path;
-        EXPECT_EQ(bytes.compare(0, 4, std::string("\0\1\0\0", 4)), 0) << path << " is no TrueType file";
+        ASSERT_GT(bytes.size(), 40000u) << path;
+        // OpenType with TrueType outlines, or with CFF outlines ("OTTO").
+        const bool trueType = bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0;
+        const bool cff = bytes.compare(0, 4, "OTTO") == 0;
+        EXPECT_TRUE(trueType || cff) << path << " is no OpenType file";
     }
 }
 

@@ -10,8 +10,10 @@
 #include "engine/resources/Files.h"
 #include "engine/resources/Image.h"
 #include "engine/runtime/Context.h"
+#include "engine/runtime/Touch.h"
 #include "engine/services/Clock.h"
 #include "sidegames/SideGames.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -31,6 +33,23 @@ void chessStarted(engine::HeadlessDriver& driver) {
     driver.step(2);
 }
 
+// Falling blocks a few pieces in: some moved to the sides and turned, all
+// dropped, the next one falling. Each draw reads the clock's second, so
+// the clock steps on for a new piece each time.
+void blocksPlayed(engine::HeadlessDriver& driver) {
+    using namespace engine::KeyCode;
+    const int moves[][3] = {{LEFT_ARROW, 5, 0}, {RIGHT_ARROW, 5, 1}, {LEFT_ARROW, 2, 0}, {RIGHT_ARROW, 2, 2}};
+    int second = 1000;
+    for (const auto& m : moves) {
+        engine::setWallClockOverride(++second);
+        for (int i = 0; i < m[1]; ++i) driver.pressKey(m[0]);
+        for (int i = 0; i < m[2]; ++i) driver.pressKey(UP_ARROW);
+        driver.pressKey(DOWN_ARROW);
+        driver.stepSeconds(1.f);  // settles; the next piece comes 0.1 s later
+    }
+    driver.stepSeconds(2.f);
+}
+
 class SideGameScreensTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(SideGameScreensTest, FirstScreen) {
@@ -41,6 +60,7 @@ TEST_P(SideGameScreensTest, FirstScreen) {
     driver.context().files().addSearchRoot(std::string(KESH_ASSETS) + "/", true);
     engine::setWallClockOverride(1000);  // the pieces drawn, the stones' places
     std::srand(1);
+    s_runtimeData = RunTimeData{};  // the card table's names and scores, as at a start
     ASSERT_TRUE(SideGames::open(c.game));
     driver.stepSeconds(c.seconds);
     if (c.act) c.act(driver);
@@ -52,10 +72,12 @@ TEST_P(SideGameScreensTest, FirstScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Games, SideGameScreensTest,
                          ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f},
+                                           ScreenCase{"blocks", "side_blocks_play", 0.5f, &blocksPlayed},
                                            ScreenCase{"chess", "side_chess_intro", 0.3f},
                                            ScreenCase{"chess", "side_chess_board", 1.f, &chessStarted},
                                            ScreenCase{"runner", "side_runner_first", 0.5f},
-                                           ScreenCase{"bubbles", "side_bubbles_first", 0.5f}),
+                                           ScreenCase{"bubbles", "side_bubbles_first", 0.5f},
+                                           ScreenCase{"cards", "side_cards_first", 0.5f}),
                          [](const auto& info) { return std::string(info.param.reference); });
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(SideGamesTest, TableHoldsTheFiveGamesWithTheirAreas) {
         const char* name;
         float w, h;
     };
-    const Case cases[] = {{"blocks", 320, 480}, {"chess", 800, 480}, {"runner", 480, 320},
+    const Case cases[] = {{"blocks", 380, 480}, {"chess", 800, 480}, {"runner", 480, 320},
                           {"bubbles", 720, 1280}, {"cards", 1920, 1080}};
     ASSERT_EQ(SideGames::all().size(), 5u);
     for (size_t i = 0; i < 5; ++i) {

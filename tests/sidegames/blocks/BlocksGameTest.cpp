@@ -98,7 +98,8 @@ protected:
             if (c != gapColumn) board->settleBlock(c, row, 6);
     }
 
-    engine::HeadlessDriver driver{{320.f, 480.f}};
+    const engine::Size area = SideGames::find("blocks")->area;
+    engine::HeadlessDriver driver{area};
 };
 
 TEST(ShapeTableTest, EveryRotationDecodesTopLeftFirstInBitOrder) {
@@ -131,16 +132,19 @@ TEST_F(BlocksGameTest, BoardOpensWithLabelsPreviewAndTheFirstPieceAfterATenthOfA
     driver.runScene(GameScene::createScene());
     GameScene* board = running<GameScene>();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(driver.director().getVisibleSize(), engine::Size(320, 480));
+    EXPECT_EQ(driver.director().getVisibleSize(), area);
     EXPECT_EQ(labelText(board, GameScene::TAG_LEVEL), "1");
     EXPECT_EQ(labelText(board, GameScene::TAG_SCORE), "0");
-    EXPECT_NEAR(board->getChildByTag(GameScene::TAG_LEVEL)->getPositionX(), 6.f * 320 / 7, 1e-3);
+    EXPECT_NEAR(board->getChildByTag(GameScene::TAG_LEVEL)->getPositionX(), 6.f * area.width / 7, 1e-3);
     EXPECT_NEAR(board->getChildByTag(GameScene::TAG_SCORE)->getPositionY(), 5.f * 480 / 14, 1e-3);
     ASSERT_NE(board->getNextShape(), nullptr);
     EXPECT_EQ(board->getNextShape()->getType(), kBar);
     EXPECT_EQ(board->getNextShape()->getPosition(), engine::Vec2(272, 368));
-    // The flat bar's fourth cell lies at x 320-336, past the area's edge.
+    // The flat bar's fourth cell lies at x 320-336: inside the area, as is
+    // the board from its bottom edge up.
     EXPECT_EQ(board->getNextShape()->getBlocks()[3]->convertToWorldSpace({0, 0}).x, 320.f);
+    EXPECT_LE(320.f + 16.f, area.width);
+    EXPECT_LE(448.f, area.height);
     EXPECT_EQ(board->getCurrentShape(), nullptr);
 
     driver.stepSeconds(0.1f);
@@ -327,8 +331,8 @@ TEST_F(BlocksGameTest, KeysBetweenPiecesAreIgnored) {
 TEST_F(BlocksGameTest, PauseStopsTheClockNotTheKeysAndBackLeavesItRunning) {
     GameScene* board = start(kBar);
     Shape* bar = board->getCurrentShape();
-    const engine::Vec2 pauseItem(6.f * 320 / 7, 480.f / 9);
-    const engine::Vec2 backItem(6.f * 320 / 7, 2.f * 480 / 9);
+    const engine::Vec2 pauseItem(6.f * area.width / 7, 480.f / 9);
+    const engine::Vec2 backItem(6.f * area.width / 7, 2.f * 480 / 9);
     driver.tap(pauseItem);
     ASSERT_TRUE(driver.director().isPaused());
     const int children = board->getChildrenCount();
@@ -382,7 +386,7 @@ TEST_F(BlocksGameTest, ANewPieceOnSettledCellsEndsTheGame) {
         if (auto* l = dynamic_cast<engine::LabelTTF*>(child); l && l->getString() == "GAME OVER") over = l;
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->getLocalZOrder(), 3);
-    EXPECT_EQ(over->getPosition(), engine::Vec2(160, 240));
+    EXPECT_EQ(over->getPosition(), engine::Vec2(area.width / 2, area.height / 2));
     EXPECT_EQ(over->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_FALSE(board->isScheduled(&GameScene::dropDown));
     EXPECT_FALSE(board->isScheduled(&GameScene::pushNextShape));

@@ -175,6 +175,10 @@ TEST(ChessBoardTest, TurnsSelectionBusyAndUndo) {
     EXPECT_TRUE(board.isRedTurn());
     EXPECT_FALSE(board.setSelectId(20)) << "black is not to move";
     EXPECT_FALSE(board.setSelectId(-1));
+    // Black's cannon 25 at (7, 7) may go to (7, 6), but not on red's turn.
+    EXPECT_EQ(board.moveStone(25, -1, 7, 6), ChessBoard::MoveResult::Refused);
+    EXPECT_EQ(board.moveStone(25, 16 + 10, 1, 7), ChessBoard::MoveResult::Refused) << "nor reselect";
+    EXPECT_EQ(board.getSelectId(), -1);
     ASSERT_TRUE(board.setSelectId(9));
     // A tap on another red stone moves the selection to it.
     EXPECT_EQ(board.moveStone(9, 10, 7, 2), ChessBoard::MoveResult::Reselected);
@@ -190,7 +194,9 @@ TEST(ChessBoardTest, TurnsSelectionBusyAndUndo) {
     EXPECT_EQ(board.getSelectId(), -1);
     EXPECT_EQ(board.getStone(7, 9), 10);
 
+    ASSERT_TRUE(board.setSelectId(16 + 3));  // black's advisor, black to move
     ASSERT_TRUE(board.back());
+    EXPECT_EQ(board.getSelectId(), -1) << "the selection was black's; red moves now";
     EXPECT_FALSE(board.stone(17).dead);
     EXPECT_EQ(board.getStone(7, 9), 17);
     EXPECT_EQ(board.getStone(7, 2), 10);

@@ -1,10 +1,12 @@
 // The chess scenes played headless by taps on the board's points and its
 // buttons: the intro's hand-over, a short game that takes a general, undo,
-// New, a tap during a slide, and the music switch across scenes.
+// New, taps before Start, a selection across Undo and New, a tap during a
+// slide, and the music switch across scenes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -46,6 +48,18 @@ protected:
         driver.tap(chess->getStonePos(x1, y1));
         driver.tap(chess->getStonePos(x2, y2));
         driver.stepSeconds(0.6f);
+    }
+
+    // Black (near) and red (far) clear the centre file; black's general then
+    // flies along it and takes red's. The win picture comes only then.
+    void takeRedGeneral(SceneChess* chess) {
+        play(chess, 4, 6, 4, 5);  // red soldier forward
+        play(chess, 4, 3, 4, 4);  // black soldier forward
+        play(chess, 4, 5, 4, 4);  // red soldier takes it
+        play(chess, 0, 3, 0, 4);  // black soldier forward
+        play(chess, 4, 4, 3, 4);  // red soldier across the river, sideways
+        EXPECT_FALSE(chess->getWinPicture()->isVisible());
+        play(chess, 4, 0, 4, 9);  // the black general takes the red one
     }
 
     engine::HeadlessDriver driver{{800.f, 480.f}};
@@ -109,8 +123,6 @@ TEST_F(SceneChessTest, BoardOpensWithHiddenStonesThatStartSlidesHome) {
     }
 }
 
-// Black (near) and red (far) clear the centre file; black's general then
-// flies along it and takes red's.
 TEST_F(SceneChessTest, AShortGameTakesAGeneralUndoBringsItBackAndNewUndoesAll) {
     SceneChess* chess = openBoard();
     driver.tap(kStart);
@@ -118,16 +130,10 @@ TEST_F(SceneChessTest, AShortGameTakesAGeneralUndoBringsItBackAndNewUndoesAll) {
     const ChessBoard& board = chess->board();
     ASSERT_TRUE(board.isRedTurn());
 
-    play(chess, 4, 6, 4, 5);  // red soldier forward
-    play(chess, 4, 3, 4, 4);  // black soldier forward
-    play(chess, 4, 5, 4, 4);  // red soldier takes it
+    takeRedGeneral(chess);
     const int takenSoldier = 16 + 13;  // the black soldier of start row 13
     EXPECT_TRUE(board.stone(takenSoldier).dead);
     EXPECT_FALSE(chess->stoneSprite(takenSoldier)->isVisible());
-    play(chess, 0, 3, 0, 4);  // black soldier forward
-    play(chess, 4, 4, 3, 4);  // red soldier across the river, sideways
-    EXPECT_FALSE(chess->getWinPicture()->isVisible());
-    play(chess, 4, 0, 4, 9);  // the black general takes the red one
     EXPECT_TRUE(board.stone(4).dead);
     EXPECT_TRUE(chess->getWinPicture()->isVisible());
     EXPECT_EQ(chess->getWinPicture()->getLocalZOrder(), 1000);
@@ -143,6 +149,7 @@ TEST_F(SceneChessTest, AShortGameTakesAGeneralUndoBringsItBackAndNewUndoesAll) {
     driver.tap(kUndo);
     EXPECT_FALSE(board.stone(4).dead);
     EXPECT_TRUE(chess->stoneSprite(4)->isVisible());
+    EXPECT_FALSE(chess->getWinPicture()->isVisible()) << "the general is back";
     EXPECT_EQ(chess->stoneSprite(4)->getPosition(), chess->getStonePos(4, 9));
     EXPECT_EQ(chess->stoneSprite(20)->getPosition(), chess->getStonePos(4, 0));
     EXPECT_FALSE(board.isRedTurn()) << "black's move again";
@@ -185,6 +192,75 @@ TEST_F(SceneChessTest, TapsUndoAndNewDuringASlideAreRefused) {
     EXPECT_EQ(chess->stoneSprite(13)->getPosition(), chess->getStonePos(4, 5));
     EXPECT_FALSE(chess->getSelectedMarker()->isVisible());
     EXPECT_EQ(chess->stoneSprite(13)->getLocalZOrder(), 0);
+}
+
+TEST_F(SceneChessTest, NewHidesTheWinPicture) {
+    SceneChess* chess = openBoard();
+    driver.tap(kStart);
+    driver.stepSeconds(1.1f);
+    takeRedGeneral(chess);
+    ASSERT_TRUE(chess->getWinPicture()->isVisible());
+    driver.tap(kNew);
+    EXPECT_FALSE(chess->getWinPicture()->isVisible());
+}
+
+// Hidden stones stand on their points unseen: before Start, and from New to
+// the next Start, a select-and-move tap pair changes nothing.
+TEST_F(SceneChessTest, BoardTapsWaitForStartToShowTheStones) {
+    SceneChess* chess = openBoard();
+    const ChessBoard& board = chess->board();
+    const auto trySoldierForward = [&] {
+        driver.tap(chess->getStonePos(4, 6));
+        const int selected = board.getSelectId();
+        const bool marker = chess->getSelectedMarker()->isVisible();
+        driver.tap(chess->getStonePos(4, 5));
+        driver.stepSeconds(0.6f);
+        return std::make_tuple(selected, marker, board.steps().size());
+    };
+    EXPECT_EQ(trySoldierForward(), std::make_tuple(-1, false, size_t{0})) << "before Start";
+
+    driver.tap(kStart);
+    driver.stepSeconds(1.1f);
+    EXPECT_EQ(trySoldierForward(), std::make_tuple(13, true, size_t{1})) << "after Start";
+
+    driver.tap(kNew);
+    EXPECT_EQ(trySoldierForward(), std::make_tuple(-1, false, size_t{0})) << "after New";
+    EXPECT_TRUE(board.isRedTurn());
+
+    driver.tap(kStart);
+    driver.stepSeconds(1.1f);
+    EXPECT_EQ(trySoldierForward(), std::make_tuple(13, true, size_t{1})) << "after the next Start";
+}
+
+// A selection kept past Undo or New would let its side move out of turn.
+TEST_F(SceneChessTest, UndoAndNewDropTheSelectionSoNoSideMovesTwice) {
+    SceneChess* chess = openBoard();
+    const ChessBoard& board = chess->board();
+    driver.tap(kStart);
+    driver.stepSeconds(1.1f);
+    play(chess, 4, 6, 4, 5);  // red soldier forward: black to move
+
+    driver.tap(chess->getStonePos(0, 3));  // a black soldier
+    ASSERT_EQ(board.getSelectId(), 16 + 11);
+    driver.tap(kUndo);  // red to move again
+    EXPECT_EQ(board.getSelectId(), -1);
+    EXPECT_FALSE(chess->getSelectedMarker()->isVisible());
+    driver.tap(chess->getStonePos(0, 4));  // where the black soldier would go
+    driver.stepSeconds(0.6f);
+    EXPECT_TRUE(board.steps().empty());
+    EXPECT_EQ(board.getStone(0, 3), 16 + 11);
+    EXPECT_TRUE(board.isRedTurn());
+
+    // The scene's own move call checks the turn too.
+    chess->moveStone(16 + 11, -1, 0, 4);
+    EXPECT_TRUE(board.steps().empty());
+    EXPECT_EQ(board.getStone(0, 3), 16 + 11);
+
+    driver.tap(chess->getStonePos(4, 6));
+    ASSERT_EQ(board.getSelectId(), 13);
+    driver.tap(kNew);
+    EXPECT_EQ(board.getSelectId(), -1);
+    EXPECT_FALSE(chess->getSelectedMarker()->isVisible());
 }
 
 TEST_F(SceneChessTest, VoiceToggleShowsTheSharedSwitchAfterReEntry) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/runtime/Context.h"
@@ -33,6 +34,21 @@ struct RunnerPlayTest : ::testing::Test {
         while (game->getHero()->getState() != 2 && seconds() < limit) driver.step();
         return seconds();
     }
+    // Plays frames for the given time; the stars of either background that
+    // went out of sight in them.
+    int starsTakenIn(float time) {
+        int taken = 0;
+        for (const float end = seconds() + time; seconds() < end - 1e-4f;) {
+            bool before[2][GameObjMap::STARS];
+            for (int b = 0; b < 2; ++b)
+                for (int k = 0; k < GameObjMap::STARS; ++k) before[b][k] = game->getMap()->star(b, k)->get_visable();
+            driver.step();
+            for (int b = 0; b < 2; ++b)
+                for (int k = 0; k < GameObjMap::STARS; ++k)
+                    taken += before[b][k] && !game->getMap()->star(b, k)->get_visable() ? 1 : 0;
+        }
+        return taken;
+    }
 };
 
 TEST_F(RunnerPlayTest, WithoutTouchesTheHeroFallsOverTileFourAndTheGameOverGrowsIn) {
@@ -58,21 +74,20 @@ TEST_F(RunnerPlayTest, WithoutTouchesTheHeroFallsOverTileFourAndTheGameOverGrows
 }
 
 TEST_F(RunnerPlayTest, JumpsTimedOverEachGapTakeStarsAndShowTheScore) {
-    int taken = 0;
+    // Star 0 of background 1 was in reach of the running hero at once.
+    int taken = game->getMark()->getTotal() / 200;
+    EXPECT_EQ(taken, 1);
     for (float at : testing_support::runnerJumpTimes()) {
-        while (seconds() < at) driver.step();
+        taken += starsTakenIn(at - seconds());
         ASSERT_EQ(game->getHero()->getState(), 0) << at;
         driver.touchBegan({400.f, 300.f});  // anywhere: the hero takes any touch
-        driver.step();
+        taken += starsTakenIn(1.f / 60.f);
         EXPECT_EQ(game->getHero()->getState(), 1) << at;
-        const int before = game->getMark()->getTotal();
         driver.touchEnded({400.f, 300.f});
-        driver.stepSeconds(2.5f);
-        // The gap passed under the jump; the stars on the way were taken.
-        EXPECT_GT(game->getMark()->getTotal(), before) << at;
-        taken += (game->getMark()->getTotal() - before) / 200;
+        // The gap passes under the jump.
+        taken += starsTakenIn(2.5f);
     }
-    driver.stepSeconds(25.f - seconds());
+    taken += starsTakenIn(25.f - seconds());
     EXPECT_FALSE(game->isOver());
     EXPECT_FALSE(game->getGameOverPicture()->isVisible());
     const int total = game->getMark()->getTotal();
@@ -87,10 +102,12 @@ TEST_F(RunnerPlayTest, AStarIsTakenOnlyInsideTheBandAroundTheHero) {
         float heroY;
         bool taken;
     };
+    // The star is drawn over rows 166.125 to 201.625, the hero's body 45
+    // below and above its y: the pictures touch for y 121.125 to 246.625.
     const Case cases[] = {
-        {0.f, 165.5f, false},  {0.f, 165.6f, true},   {0.f, 269.4f, true},  {0.f, 269.5f, false},
-        {0.f, 160.f, false},   {-44.f, 200.f, false}, {-43.9f, 200.f, true}, {71.9f, 200.f, true},
-        {72.f, 200.f, false},
+        {0.f, 121.125f, false}, {0.f, 121.2f, true},    {0.f, 246.6f, true},   {0.f, 246.625f, false},
+        {0.f, 160.f, true},     {0.f, 260.f, false},    {-44.f, 200.f, false}, {-43.9f, 200.f, true},
+        {71.9f, 200.f, true},   {72.f, 200.f, false},
     };
     Node* bg1 = game->getMap()->background(0);
     GameObjHero* hero = game->getHero();
@@ -108,6 +125,58 @@ TEST_F(RunnerPlayTest, AStarIsTakenOnlyInsideTheBandAroundTheHero) {
         EXPECT_EQ(star->isVisible(), star->get_visable());
         EXPECT_EQ(game->getMark()->getTotal() - before, c.taken ? 200 : 0) << c.bgX << ", " << c.heroY;
     }
+}
+
+// Played frame by frame: each frame's update sees where the last frame left
+// the road and the hero, and takes a star just when the two pictures meet.
+TEST_F(RunnerPlayTest, TheHeroTakesAStarRunningAndJumpingWhereThePicturesMeet) {
+    GameObjHero* hero = game->getHero();
+    const auto reaches = [](float heroY) { return heroY - 45.f < 201.625f && heroY + 45.f > 166.125f; };
+    const auto inReach = [](float starX) { return std::fabs(100.f - starX) < 58.f; };
+    struct Seen {
+        int star;
+        float at;
+        int state;
+        float heroY;
+    };
+    // Star 0 stands in reach of the hero on the road from the first frame.
+    EXPECT_FALSE(game->getMap()->star(0, 0)->get_visable());
+    EXPECT_EQ(game->getMark()->getTotal(), 200);
+    std::vector<Seen> taken;
+    bool jumped = false;
+    while (seconds() < 3.2f) {
+        // A jump whose top (y 260) comes as star 2 moves into reach.
+        if (!jumped && seconds() >= 1.25f) {
+            driver.touchBegan({400.f, 300.f});
+            jumped = true;
+        }
+        const float x = bg1x(), heroY = hero->getPositionY();
+        const int state = hero->getState();
+        std::vector<bool> visible;
+        for (int k = 0; k < GameObjMap::STARS; ++k) visible.push_back(game->getMap()->star(0, k)->get_visable());
+        driver.step();
+        for (int k = 0; k < GameObjMap::STARS; ++k) {
+            const bool expectTaken = visible[k] && inReach(x + 86.f + 96.f * k) && reaches(heroY);
+            EXPECT_EQ(visible[k] && !game->getMap()->star(0, k)->get_visable(), expectTaken)
+                << "star " << k << " at " << seconds() << " s, hero y " << heroY;
+            if (expectTaken) taken.push_back({k, seconds(), state, heroY});
+        }
+    }
+    driver.touchEnded({400.f, 300.f});
+    ASSERT_EQ(taken.size(), 2u);
+    // Star 1 while running on the road.
+    EXPECT_EQ(taken[0].star, 1);
+    EXPECT_EQ(taken[0].state, 0);
+    EXPECT_EQ(taken[0].heroY, 160.f);
+    EXPECT_NEAR(taken[0].at, 0.5f, 3.f / 60.f) << "star 1 comes into reach at background x -24";
+    // Star 2 came into reach under the top of the jump and was taken on the
+    // way down, once the hero's feet were back at the star.
+    EXPECT_EQ(taken[1].star, 2);
+    EXPECT_EQ(taken[1].state, 1);
+    EXPECT_NEAR(taken[1].at, 3.f, 2.f / 60.f);
+    EXPECT_LT(taken[1].heroY, 246.625f);
+    EXPECT_GT(taken[1].heroY, 245.f);
+    EXPECT_EQ(game->getMark()->getTotal(), 600);
 }
 
 TEST_F(RunnerPlayTest, AfterGameOverEverythingRunsOnAndTheNextGapEndsTheGameAgain) {

@@ -9,6 +9,7 @@
 #include "tools/content/art/BallArt.h"
 #include "tools/content/art/FontBaker.h"
 #include "tools/content/art/InterfaceArt.h"
+#include "tools/content/art/LabelFonts.h"
 #include "tools/content/art/Lettering.h"
 #include "tools/content/art/Particles.h"
 #include "tools/content/art/PlayArt.h"
@@ -191,8 +192,9 @@ bool Pack::writeAll(Output& out) {
     ok = FontBaker::writeAll(out) && ok;
     ok = Particles::writeAll(out) && ok;
     ok = Texts::writeAll(out) && ok;
-    // TrueType labels: the engine's default font, and the card game's.
-    ok = out.copyFile("fonts/Marker Felt.ttf", Lettering::fontDir() + "/DejaVuSans-Bold.ttf") && ok;
+    // TrueType labels: the side games' faces (the first is the engine's
+    // default), and the card game's.
+    ok = LabelFonts::writeAll(out) && ok;
     ok = out.copyFile("fonts/FZCuYuan-M03S.ttf", Lettering::fontDir() + "/DejaVuSans.ttf") && ok;
     ok = SideGameArt::writeAll(out) && ok;
     sounds.join();

@@ -1,6 +1,9 @@
 // kesh_art: writes the art, sound and text half of the content pack.
 //
 //   kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]
+//            --marker-font FILE --sans-font FILE --mono-font FILE
+//
+// The last three are the side games' label fonts, shipped as they are.
 //
 // Everything is drawn from code with fixed seeds, so two runs write the
 // same files.
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/content/art/LabelFonts.h"
 #include "tools/content/art/Lettering.h"
 #include "tools/content/art/Output.h"
 #include "tools/content/art/Pack.h"
@@ -20,9 +24,13 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--fonts") == 0) fonts = argv[i + 1];
         else if (std::strcmp(argv[i], "--preview") == 0) preview = argv[i + 1];
         else if (std::strcmp(argv[i], "--cjk-font") == 0) cjk = argv[i + 1];
+        else if (std::strcmp(argv[i], "--marker-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Marker, argv[i + 1]);
+        else if (std::strcmp(argv[i], "--sans-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Sans, argv[i + 1]);
+        else if (std::strcmp(argv[i], "--mono-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Mono, argv[i + 1]);
     }
     if (out.empty() || fonts.empty()) {
-        std::fprintf(stderr, "usage: kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]\n");
+        std::fprintf(stderr, "usage: kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]\n"
+                             "                --marker-font FILE --sans-font FILE --mono-font FILE\n");
         return 2;
     }
     if (!art::Lettering::init(fonts)) return 1;

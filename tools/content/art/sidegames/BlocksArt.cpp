@@ -1,9 +1,12 @@
-// The falling-blocks game's pictures: a 320 x 480 backdrop with a darker
-// well under the 13 x 28 board and a light column for the black labels on
-// the right, and the seven 16 x 16 cells in the ball colours with their marks.
+// The falling-blocks game's pictures: a 380 x 480 backdrop with a darker
+// well under the 13 x 28 board, framed on its left, top and right (row 0
+// meets the bottom edge), a light column for the black labels, the text
+// items and the next-piece preview on the right, and the seven 16 x 16 cells
+// in the ball colours with their marks.
 #include <cstdio>
 #include <string>
 
+#include "tools/content/SidePanels.h"
 #include "tools/content/art/Canvas.h"
 #include "tools/content/art/Output.h"
 #include "tools/content/art/Paint.h"
@@ -14,38 +17,64 @@ namespace art {
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 480;
-// The board in picture rows (y down): x 16-224, from the top at 480 - 448.
-constexpr double kBoardLeft = 16, kBoardRight = 224, kBoardTop = kHeight - 448, kBoardBottom = kHeight;
+constexpr int kWidth = static_cast<int>(SidePanels::BLOCKS_WIDTH), kHeight = static_cast<int>(SidePanels::BLOCKS_HEIGHT);
+
+// A panel's corner and size in picture rows (y down).
+struct Box {
+    double x, y, w, h;
+};
+Box inPicture(const SidePanel& p) { return {p.x, kHeight - p.top(), p.w, p.h}; }
+
+const Color kWellTop = Color::hex(0x0E2233), kWellBottom = Color::hex(0x081521);
 
 CanvasPtr backdrop() {
     auto canvas = std::make_unique<Canvas>(kWidth, kHeight);
     cairo_t* cr = canvas->cr();
-    // The frame around the board in the panels' teal.
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     fillVertical(cr, 0, kHeight, ui::kPanelTop, ui::kPanelBottom);
     // The light column for the labels and text items.
-    roundedRect(cr, 232, 12, 82, kHeight - 24, 10);
+    const Box column = inPicture(SidePanels::BLOCKS_COLUMN);
+    roundedRect(cr, column.x + 1, column.y + 1, column.w - 2, column.h - 2, 10);
     setColor(cr, ui::kSand);
     cairo_fill_preserve(cr);
     setColor(cr, ui::kPanelRim);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // The preview's box in it.
+    const Box preview = inPicture(SidePanels::BLOCKS_PREVIEW);
+    roundedRect(cr, preview.x, preview.y, preview.w, preview.h, 8);
+    fillVertical(cr, preview.y, preview.y + preview.h, kWellTop.lighter(0.1), kWellBottom);
+    roundedRect(cr, preview.x + 1, preview.y + 1, preview.w - 2, preview.h - 2, 7);
+    setColor(cr, ui::kPanelRim, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     // The well: dark, with faint cell lines.
-    cairo_rectangle(cr, kBoardLeft, kBoardTop, kBoardRight - kBoardLeft, kBoardBottom - kBoardTop);
-    fillVertical(cr, kBoardTop, kBoardBottom, Color::hex(0x0E2233), Color::hex(0x081521));
+    const Box well = inPicture(SidePanels::BLOCKS_WELL);
+    const double left = well.x, right = well.x + well.w, top = well.y, bottom = well.y + well.h;
+    // A frame on the three sides the board does not share with the edge.
+    cairo_move_to(cr, left - 8, bottom);
+    cairo_line_to(cr, left - 8, top - 8);
+    cairo_line_to(cr, right + 8, top - 8);
+    cairo_line_to(cr, right + 8, bottom);
+    cairo_close_path(cr);
+    fillVertical(cr, top - 8, bottom, ui::kPanelBottom.darker(0.25), ui::kPanelBottom.darker(0.45));
+    cairo_rectangle(cr, left, top, well.w, well.h);
+    fillVertical(cr, top, bottom, kWellTop, kWellBottom);
     setColor(cr, Color::hex(0x1C3A52), 0.8);
     cairo_set_line_width(cr, 1);
-    for (double x = kBoardLeft + 16; x < kBoardRight; x += 16) {
-        cairo_move_to(cr, x + 0.5, kBoardTop);
-        cairo_line_to(cr, x + 0.5, kBoardBottom);
+    for (double x = left + 16; x < right; x += 16) {
+        cairo_move_to(cr, x + 0.5, top);
+        cairo_line_to(cr, x + 0.5, bottom);
     }
-    for (double y = kBoardTop + 16; y < kBoardBottom; y += 16) {
-        cairo_move_to(cr, kBoardLeft, y + 0.5);
-        cairo_line_to(cr, kBoardRight, y + 0.5);
+    for (double y = top + 16; y < bottom; y += 16) {
+        cairo_move_to(cr, left, y + 0.5);
+        cairo_line_to(cr, right, y + 0.5);
     }
     cairo_stroke(cr);
-    cairo_rectangle(cr, kBoardLeft - 1, kBoardTop - 1, kBoardRight - kBoardLeft + 2, kBoardBottom - kBoardTop + 2);
+    cairo_move_to(cr, left - 1, bottom);
+    cairo_line_to(cr, left - 1, top - 1);
+    cairo_line_to(cr, right + 1, top - 1);
+    cairo_line_to(cr, right + 1, bottom);
     setColor(cr, ui::kPanelRim, 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/content/art/BallArt.h"
-#include "tools/content/art/Lettering.h"
+#include "tools/content/art/LabelFonts.h"
 #include "tools/content/art/Output.h"
 #include "tools/content/art/Paint.h"
 #include "tools/content/art/Palette.h"
@@ -120,7 +120,7 @@ bool writeBubbleGrid(Output& out, const std::string& folder) {
     ok = Synth::writeMp3(out.prepare(folder + "main_music.mp3"), left, right) && ok;
     readyGo(left, right);
     ok = Synth::writeMp3(out.prepare(folder + "ready_go.mp3"), left, right) && ok;
-    ok = out.copyFile(folder + "fonts/Arial.ttf", Lettering::fontDir() + "/DejaVuSans.ttf") && ok;
+    ok = out.copyFile(folder + "fonts/Arial.ttf", LabelFonts::file(LabelFonts::Sans)) && ok;
     return ok;
 }
 

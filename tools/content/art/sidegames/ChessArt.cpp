@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/SidePanels.h"
 #include "tools/content/art/Canvas.h"
 #include "tools/content/art/Lettering.h"
 #include "tools/content/art/Output.h"
@@ -105,10 +106,11 @@ CanvasPtr board() {
     auto canvas = std::make_unique<Canvas>(kBoardW, kBoardH);
     cairo_t* cr = canvas->cr();
     woodGrain(*canvas, Random::seedOf("chess board"), kWoodLight, kWoodDark);
-    // A darker rim around the playing field.
+    // A darker rim around the playing field, inside the picture's edge and
+    // clear of the stones on the first and last rows.
     roundedRect(cr, 3, 3, kBoardW - 6, kBoardH - 6, 12);
     setColor(cr, kWoodDark.darker(0.35));
-    cairo_set_line_width(cr, 6);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_rectangle(cr, pointX(0) - 8, pointY(9) - 8, 8 * kStep + 16, 9 * kStep + 16);
     setColor(cr, kLine);
@@ -180,11 +182,15 @@ const PieceArt kPieces[14] = {
     {"bpao.png", "砲", 0x7832, "炮", false},  {"bzu.png", "卒", 0x5352, "卒", false},
 };
 
+// The picture is 54 pixels; the disc inside it 44, so that at the stones'
+// scale of 0.8 the first and last rows stay 5 units inside the board
+// picture, clear of its rim.
 constexpr int kPiece = 54;
+constexpr double kDisc = 44;
 
 CanvasPtr piece(const PieceArt& p) {
     auto canvas = std::make_unique<Canvas>(kPiece, kPiece);
-    const double c = kPiece / 2.0, r = kPiece / 2.0 - 2;
+    const double c = kPiece / 2.0, r = kDisc / 2;
     const Color ink = p.red ? kRedInk : kBlackInk;
     softShadow(*canvas, [&](cairo_t* cr) { cairo_arc(cr, c, c, r, 0, 2 * kPi); }, 0, 1.5, 2, 0.45);
     cairo_t* cr = canvas->cr();
@@ -201,26 +207,27 @@ CanvasPtr piece(const PieceArt& p) {
     cairo_set_source(cr, face);
     cairo_fill(cr);
     cairo_pattern_destroy(face);
-    cairo_arc(cr, c, c - 1, r - 6, 0, 2 * kPi);
+    cairo_arc(cr, c, c - 1, r - 5, 0, 2 * kPi);
     setColor(cr, ink);
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     const std::string glyph = pick(p.glyph, p.code, p.fallback);
     // A light edge under the stroke reads as carved.
-    cjkCentred(cr, glyph, c + 0.7, c, 29, Color{1, 1, 1}.mix(top, 0.3));
-    cjkCentred(cr, glyph, c, c - 1.2, 29, ink);
+    cjkCentred(cr, glyph, c + 0.7, c, 25, Color{1, 1, 1}.mix(top, 0.3));
+    cjkCentred(cr, glyph, c, c - 1.2, 25, ink);
     return canvas;
 }
 
 CanvasPtr selectionRing() {
     auto canvas = std::make_unique<Canvas>(58, 58);
     cairo_t* cr = canvas->cr();
-    cairo_arc(cr, 29, 29, 25.5, 0, 2 * kPi);
+    // Just round the 44-pixel disc of a stone (both are drawn at 0.8).
+    cairo_arc(cr, 29, 29, 24, 0, 2 * kPi);
     setColor(cr, Color::hex(0x3FE07A), 0.55);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     canvas->blur(2);
-    cairo_arc(cr, 29, 29, 25.5, 0, 2 * kPi);
+    cairo_arc(cr, 29, 29, 24, 0, 2 * kPi);
     setColor(cr, Color::hex(0x1E9E50));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -244,7 +251,8 @@ CanvasPtr floorPicture() {
     }
     cairo_stroke(cr);
     // The button column's panel stays pale, so black text reads on it.
-    roundedRect(cr, 480, 40, 220, 420, 16);
+    const SidePanel& panel = SidePanels::CHESS_BUTTONS;
+    roundedRect(cr, panel.x, 480 - panel.top(), panel.w, panel.h, 16);
     setColor(cr, Color{1, 1, 1}, 0.45);
     cairo_fill(cr);
     return canvas;
