@@ -50,6 +50,14 @@ void blocksPlayed(engine::HeadlessDriver& driver) {
     driver.stepSeconds(2.f);
 }
 
+// Then paused: the pause layer's blue texts over the board and the column.
+void blocksPaused(engine::HeadlessDriver& driver) {
+    blocksPlayed(driver);
+    const engine::Size area = SideGames::find("blocks")->area;
+    driver.tap({6 * area.width / 7, area.height / 9});
+    driver.step(2);
+}
+
 class SideGameScreensTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(SideGameScreensTest, FirstScreen) {
@@ -73,6 +81,7 @@ TEST_P(SideGameScreensTest, FirstScreen) {
 INSTANTIATE_TEST_SUITE_P(Games, SideGameScreensTest,
                          ::testing::Values(ScreenCase{"blocks", "side_blocks_first", 0.5f},
                                            ScreenCase{"blocks", "side_blocks_play", 0.5f, &blocksPlayed},
+                                           ScreenCase{"blocks", "side_blocks_paused", 0.5f, &blocksPaused},
                                            ScreenCase{"chess", "side_chess_intro", 0.3f},
                                            ScreenCase{"chess", "side_chess_board", 1.f, &chessStarted},
                                            ScreenCase{"runner", "side_runner_first", 0.5f},

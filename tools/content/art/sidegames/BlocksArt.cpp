@@ -1,4 +1,4 @@
-// The falling-blocks game's pictures: a 380 x 480 backdrop with a darker
+// The falling-blocks game's pictures: a 380 x 480 backdrop with a pale
 // well under the 13 x 28 board, framed on its left, top and right (row 0
 // meets the bottom edge), a light column for the black labels, the text
 // items and the next-piece preview on the right, and the seven 16 x 16 cells
@@ -25,27 +25,32 @@ struct Box {
 };
 Box inPicture(const SidePanel& p) { return {p.x, kHeight - p.top(), p.w, p.h}; }
 
-const Color kWellTop = Color::hex(0x0E2233), kWellBottom = Color::hex(0x081521);
+// Light tones throughout: the pause layer's blue and the game-over red are
+// drawn straight over the board and the column, and read on light ground.
+const Color kGroundTop = Color::hex(0xCFDDE7), kGroundBottom = Color::hex(0xAFC4D3);
+const Color kFrameTop = Color::hex(0x9DB4C4), kFrameBottom = Color::hex(0x86A0B3);
+const Color kWellTop = Color::hex(0xF4F7FA), kWellBottom = Color::hex(0xDFE7EE);
+const Color kGridLine = Color::hex(0xC9D5DF), kRim = Color::hex(0x5E7A90);
 
 CanvasPtr backdrop() {
     auto canvas = std::make_unique<Canvas>(kWidth, kHeight);
     cairo_t* cr = canvas->cr();
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-    fillVertical(cr, 0, kHeight, ui::kPanelTop, ui::kPanelBottom);
+    fillVertical(cr, 0, kHeight, kGroundTop, kGroundBottom);
     // The light column for the labels and text items.
     const Box column = inPicture(SidePanels::BLOCKS_COLUMN);
     roundedRect(cr, column.x + 1, column.y + 1, column.w - 2, column.h - 2, 10);
     setColor(cr, ui::kSand);
     cairo_fill_preserve(cr);
-    setColor(cr, ui::kPanelRim);
+    setColor(cr, kRim);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // The preview's box in it.
     const Box preview = inPicture(SidePanels::BLOCKS_PREVIEW);
     roundedRect(cr, preview.x, preview.y, preview.w, preview.h, 8);
-    fillVertical(cr, preview.y, preview.y + preview.h, kWellTop.lighter(0.1), kWellBottom);
+    fillVertical(cr, preview.y, preview.y + preview.h, kWellTop, kWellBottom);
     roundedRect(cr, preview.x + 1, preview.y + 1, preview.w - 2, preview.h - 2, 7);
-    setColor(cr, ui::kPanelRim, 0.9);
+    setColor(cr, kRim, 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // The well: dark, with faint cell lines.
@@ -57,10 +62,10 @@ CanvasPtr backdrop() {
     cairo_line_to(cr, right + 8, top - 8);
     cairo_line_to(cr, right + 8, bottom);
     cairo_close_path(cr);
-    fillVertical(cr, top - 8, bottom, ui::kPanelBottom.darker(0.25), ui::kPanelBottom.darker(0.45));
+    fillVertical(cr, top - 8, bottom, kFrameTop, kFrameBottom);
     cairo_rectangle(cr, left, top, well.w, well.h);
     fillVertical(cr, top, bottom, kWellTop, kWellBottom);
-    setColor(cr, Color::hex(0x1C3A52), 0.8);
+    setColor(cr, kGridLine);
     cairo_set_line_width(cr, 1);
     for (double x = left + 16; x < right; x += 16) {
         cairo_move_to(cr, x + 0.5, top);
@@ -75,7 +80,7 @@ CanvasPtr backdrop() {
     cairo_line_to(cr, left - 1, top - 1);
     cairo_line_to(cr, right + 1, top - 1);
     cairo_line_to(cr, right + 1, bottom);
-    setColor(cr, ui::kPanelRim, 0.9);
+    setColor(cr, kRim, 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     return canvas;
