@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/AssetsHelper.h"
 #include "core/GameConfig.h"
 #include "core/Layout.h"
 #include "core/OLabelGrowTo.h"
@@ -32,34 +31,18 @@ int countTarget(unsigned int value) {
 }  // namespace
 
 ArcadeFrameLayer* ArcadeFrameLayer::create() {
-    auto* layer = new ArcadeFrameLayer();
-    if (!layer->Layer::init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->initTimeBar();
-    layer->autorelease();
-    return layer;
+    return ChainHudStrip::made(new ArcadeFrameLayer(), [](ArcadeFrameLayer* hud) { hud->initTimeBar(); });
 }
 
 ArcadeFrameLayer::~ArcadeFrameLayer() { ArcadeSceneBridge::forgetFrameLayer(this); }
 
 bool ArcadeFrameLayer::initTimeBar() {
     m_progressBar = ChainHudStrip::build(this, std::clamp(GameConfig::getArcadeCurrentBar(), 0.f, 100.f));
-
-    // The font names are set at start-up; without them the labels measure zero.
-    const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";
-    m_levelLabel = engine::LabelBMFont::create("0", font);
-    m_levelLabel->setScale(0.9f);
-    m_levelLabel->setAnchorPoint({0.f, 0.5f});
-    m_levelLabel->setPosition(static_cast<float>(Layout::TOP_LEVEL_X), Layout::TOP_LEVEL_Y);
-    addChild(m_levelLabel, kHudZ);
-
     m_shownScore = GameConfig::getArcadeCurrentScore();
-    m_scoreLabel = engine::LabelBMFont::create(U::parseInt(countTarget(m_shownScore)), font);
-    m_scoreLabel->setScale(0.9f);
-    m_scoreLabel->setPosition(static_cast<float>(Layout::TOP_SCORE_X), Layout::TOP_LEVEL_Y - 2.f);
-    addChild(m_scoreLabel, kHudZ);
+    const ChainHudStrip::Labels labels =
+        ChainHudStrip::addLabels(this, U::parseInt(countTarget(m_shownScore)), Layout::TOP_LEVEL_Y - 2.f);
+    m_levelLabel = labels.level;
+    m_scoreLabel = labels.score;
 
     // Life icons for the stored lives 0 to 3; none for any other count.
     const int lives = GameConfig::getPlayLive();

@@ -16,7 +16,6 @@ namespace {
 ChainRules arcadeRuleTable() {
     ChainRules rules = {
         "ArcadeGameLayer",      // layerName
-        18,                     // ballBatchZ
         21,                     // ballZ
         100,                    // particleCapacity
         "effects/spark.plist",  // otherBurstFile
@@ -32,7 +31,6 @@ ChainRules arcadeRuleTable() {
         15,                     // fastFeedOff
         0.011111111f,           // fastFeedInterval: 1/90 s
         true,                   // fastFeedLogged
-        30,                     // laserBallZ
         false,                  // spinRecords
         14,                     // rearInsertOffset
         true,                   // clampInsertion
@@ -40,21 +38,12 @@ ChainRules arcadeRuleTable() {
         false,                  // linkEndsAtChainStart
         3,                      // comboAfter: the fourth removal in a row
         true,                   // linkRaisesBestCombo
-        6.0f,                   // skillSeconds
-        200,                    // backSkillTicks
-        50,                     // blastAhead
-        100,                    // blastBehind
-        20,                     // laserHitPoints
-        25,                     // scoreTextZ
-        27,                     // wordTextZ
         30,                     // praiseZ
         25,                     // laserScoreLabelZ
         false,                  // clampScoreTexts
         true,                   // linkTextInDefaultFont
         0.9f,                   // wordTextScale
         48,                     // restStep: two ball spacings
-        0.1f,                   // restDelay
-        100,                    // restPoints
         1.0f,                   // restEndWait
         true,                   // restEndOnLayer
     };
@@ -107,16 +96,14 @@ void ArcadeGameLayer::initWithLevel(Level* level) {
     }
     initShooter(level);
     initBall();
-    m_statisticsData = StatisticsData::make();
+    // The relay gets the HUD only once the level can be played.
     ArcadeSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
-    schedulePlayCallbacks();
+    startPlay();
 }
 
 void ArcadeGameLayer::initFrameLayer() {
     m_frameLayer = ArcadeFrameLayer::create();
-    if (!m_frameLayer) return;
-    m_frameLayer->setPosition(0.f, 0.f);
-    addChild(m_frameLayer, 5);
+    addHud(m_frameLayer);
 }
 
 void ArcadeGameLayer::initGameCantStartLayer() {
@@ -158,15 +145,7 @@ void ArcadeGameLayer::exitFinished(engine::Node*) {
     bridge->lifeTaken();
 }
 
-void ArcadeGameLayer::showRestScoreCallback() {
-    creditPendingScores();
-    ArcadeSceneBridge* bridge = ArcadeSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[ArcadeGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
+void ArcadeGameLayer::showRestScoreCallback() { reportClear(ArcadeSceneBridge::sharedInstance()); }
 
 // ---- hooks ----------------------------------------------------------------------------------------
 

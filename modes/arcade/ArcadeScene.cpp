@@ -36,10 +36,6 @@
 
 namespace {
 
-constexpr float kPollInterval = 0.2f;
-constexpr int kDimZ = 11;
-constexpr int kDialogZ = 12;
-constexpr int kButtonsZ = 8;
 
 engine::MenuItem::Callback call(ArcadeScene* scene, void (ArcadeScene::*fn)(engine::Object*)) {
     return engine::MenuItem::bind(scene, fn);

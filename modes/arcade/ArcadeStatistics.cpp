@@ -1,28 +1,15 @@
 #include "modes/arcade/ArcadeStatistics.h"
 
-#include <climits>
+#include "modes/chain/ChainScores.h"
 
-#include "modes/puzzle/PuzzleStatistics.h"
+int ArcadeStatistics::countJumpScore(int n) { return ChainScores::run(n); }
 
-namespace {
+int ArcadeStatistics::countCombScore(int n) { return ChainScores::saturate(50LL * n - 50); }
 
-int saturate(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
+int ArcadeStatistics::countLinkRemoveScore(int n) { return ChainScores::link(n); }
 
-}  // namespace
+int ArcadeStatistics::countFallScore(int n) { return ChainScores::fifty(n); }
 
-// The run, link, fall and star rules are Puzzle's; only the combo differs.
-int ArcadeStatistics::countJumpScore(int n) { return PuzzleStatistics::countJumpScore(n); }
+int ArcadeStatistics::countTotalScore(int a, int b) { return ChainScores::saturate(50LL * a + b); }
 
-int ArcadeStatistics::countCombScore(int n) { return saturate(50LL * n - 50); }
-
-int ArcadeStatistics::countLinkRemoveScore(int n) { return PuzzleStatistics::countLinkRemoveScore(n); }
-
-int ArcadeStatistics::countFallScore(int n) { return PuzzleStatistics::countFallScore(n); }
-
-int ArcadeStatistics::countTotalScore(int a, int b) { return saturate(50LL * a + b); }
-
-int ArcadeStatistics::countStars(int a, int b) { return PuzzleStatistics::countStars(a, b); }
+int ArcadeStatistics::countStars(int a, int b) { return ChainScores::stars(a, b); }

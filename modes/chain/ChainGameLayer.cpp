@@ -87,6 +87,48 @@ bool ChainGameLayer::initBatches(Level* level) {
     return true;
 }
 
+void ChainGameLayer::layTracks(Level* level) {
+    initMap(level);
+    if (level->getShooter().empty()) {
+        // The shooter stands on the level's first shooter point.
+        engine::log("[%s] level %d has no shooter point; it cannot start", m_rules.layerName, level->getId());
+        initGameCantStartLayer();
+        return;
+    }
+    initPath(level->getPathId(), level->getReverse());
+}
+
+void ChainGameLayer::initPlayPieces(Level* level) {
+    initLevelParams(level);
+    initParticleEffect();
+    initShooter(level);
+    initBall();
+}
+
+void ChainGameLayer::addHud(engine::Layer* hud) {
+    if (!hud) return;
+    hud->setPosition(0.f, 0.f);
+    addChild(hud, 5);
+}
+
+void ChainGameLayer::startPlay() {
+    m_statisticsData = StatisticsData::make();
+    schedulePlayCallbacks();
+}
+
+void ChainGameLayer::loseOnce() {
+    if (m_isCleared || m_isFailed) return;
+    m_isFailed = true;
+    unschedule(&ChainGameLayer::checkStar);
+    creditPendingScores();
+}
+
+bool ChainGameLayer::servesThis(const ChainGameLayer* slot) const {
+    if (!slot || slot == this) return true;
+    engine::log("[%s] level end of a layer the relay no longer serves", m_rules.layerName);
+    return false;
+}
+
 void ChainGameLayer::schedulePlayCallbacks() {
     schedule(&ChainGameLayer::runMapExitAnimation, 1.0f);
     schedule(&ChainGameLayer::attractPath);

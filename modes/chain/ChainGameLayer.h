@@ -343,6 +343,28 @@ protected:
     bool initBatches(Level* level);
     // The schedules of a level that has started, in the mode's order.
     void schedulePlayCallbacks();
+    // The map, then the tracks; a level without a shooter point gets the
+    // mode's cannot-start step in place of the tracks.
+    void layTracks(Level* level);
+    // The level's pieces once its tracks are laid: its numbers, the
+    // particles, the shooter and the current and next balls.
+    void initPlayPieces(Level* level);
+    // The mode's HUD at the origin over the layer's own children at z 5;
+    // nothing for null.
+    void addHud(engine::Layer* hud);
+    // Play begins: fresh play counters and the schedules.
+    void startPlay();
+    // The chains rolled out: the level is lost, once, unless it is cleared.
+    void loseOnce();
+    // The remaining-score show ended: pending points count, then the relay
+    // reports the clear, unless it serves a newer layer by now.
+    template <class Relay>
+    void reportClear(Relay* relay) {
+        creditPendingScores();
+        if (servesThis(relay->m_gameLayer)) relay->levelCleared();
+    }
+    // Whether the relay's layer slot is empty or this layer; logged when not.
+    bool servesThis(const ChainGameLayer* slot) const;
     // A node's box from its position and content size (anchor at the centre).
     static engine::Rect boxOf(const engine::Node* node);
 

@@ -1,12 +1,15 @@
 #include "modes/chain/ChainHudStrip.h"
 
+#include "core/AssetsHelper.h"
 #include "core/Layout.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 constexpr int kBarZ = 25;
+constexpr int kLabelZ = 25;
 }  // namespace
 
 engine::ProgressBar* ChainHudStrip::build(engine::Layer* hud, float percent) {
@@ -28,4 +31,19 @@ engine::ProgressBar* ChainHudStrip::build(engine::Layer* hud, float percent) {
     bar->setPosition(barAt);
     hud->addChild(bar, kBarZ);
     return bar;
+}
+
+ChainHudStrip::Labels ChainHudStrip::addLabels(engine::Layer* hud, const std::string& score, float scoreY) {
+    // The font names are set at start-up; without them the labels measure zero.
+    const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";
+    Labels labels{engine::LabelBMFont::create("0", font), engine::LabelBMFont::create(score, font)};
+    labels.level->setScale(0.9f);
+    labels.level->setAnchorPoint({0.f, 0.5f});
+    labels.level->setPosition(static_cast<float>(Layout::TOP_LEVEL_X), Layout::TOP_LEVEL_Y);
+    hud->addChild(labels.level, kLabelZ);
+
+    labels.score->setScale(0.9f);
+    labels.score->setPosition(static_cast<float>(Layout::TOP_SCORE_X), scoreY);
+    hud->addChild(labels.score, kLabelZ);
+    return labels;
 }

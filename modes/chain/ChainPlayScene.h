@@ -93,6 +93,15 @@ protected:
     // Seconds since start, never negative.
     static int secondsSince(int64_t start);
 
+    // The 0.2 s poll of the chain layer's flags, and the scene's depths:
+    // the play buttons under the dims, the dims under the dialogs, the
+    // speed word over them.
+    static constexpr float kPollInterval = 0.2f;
+    static constexpr int kButtonsZ = 8;
+    static constexpr int kDimZ = 11;
+    static constexpr int kDialogZ = 12;
+    static constexpr int kWordZ = 20;
+
     // A dim layer of that opacity over the whole scene at z, hidden.
     engine::ColorLayer* addDim(int opacity, int z);
     // The pause button (inset from the right edge) and the hidden

@@ -8,8 +8,7 @@ struct ChainRules {
     const char* layerName;
 
     // ---- set-up ------------------------------------------------------------------
-    // Depth of the ball batch in the layer, and of the balls in the batch.
-    int ballBatchZ;
+    // Depth of the balls in the batch.
     int ballZ;
     // Capacity of the particle batch for the trails and bursts.
     int particleCapacity;
@@ -40,8 +39,6 @@ struct ChainRules {
     float fastFeedInterval;
     // The fast feed's switch-on writes a "speed:%f" log line.
     bool fastFeedLogged;
-    // The laser ball that replaces the current ball after a laser skill.
-    int laserBallZ;
 
     // ---- chain motion ------------------------------------------------------------
     // A spinning ball records its direction and the push and back moves turn
@@ -67,22 +64,7 @@ struct ChainRules {
     // Links raise the best combo and the combo total (not the link ones).
     bool linkRaisesBestCombo;
 
-    // ---- skills ------------------------------------------------------------------
-    // A stop or slow skill holds its track this long.
-    float skillSeconds;
-    // The back skill runs this many frames.
-    int backSkillTicks;
-    // A bomb blast reaches this many track indices ahead of the gap and
-    // behind it.
-    int blastAhead;
-    int blastBehind;
-    // Each ball the laser beam removes is worth this much, once there are
-    // enough of them for a praise word.
-    int laserHitPoints;
-
     // ---- score texts -------------------------------------------------------------
-    int scoreTextZ;
-    int wordTextZ;
     int praiseZ;
     // The laser score label inside its praise word.
     int laserScoreLabelZ;
@@ -92,14 +74,36 @@ struct ChainRules {
     bool linkTextInDefaultFont;
     float wordTextScale;
     // The remaining-score show of a cleared level: one label per this many
-    // track points, each this much later than the one before, worth this
-    // much; the level's end comes this long after the last label's delay.
+    // track points; the level's end comes this long after the last label's
+    // delay (see restDelay).
     int restStep;
-    float restDelay;
-    int restPoints;
     float restEndWait;
     // The end waits on the layer itself, not on the longer row's last label.
     bool restEndOnLayer;
+
+    // ---- the same in every mode ----------------------------------------------------
+    // Depth of the ball batch in the layer.
+    int ballBatchZ = 18;
+    // The laser ball that replaces the current ball after a laser skill.
+    int laserBallZ = 30;
+    // A stop or slow skill holds its track this long.
+    float skillSeconds = 6.0f;
+    // The back skill runs this many frames.
+    int backSkillTicks = 200;
+    // A bomb blast reaches this many track indices ahead of the gap and
+    // behind it.
+    int blastAhead = 50;
+    int blastBehind = 100;
+    // Each ball the laser beam removes is worth this much, once there are
+    // enough of them for a praise word.
+    int laserHitPoints = 20;
+    // Depths of the score texts and the word texts.
+    int scoreTextZ = 25;
+    int wordTextZ = 27;
+    // Each label of the remaining-score show comes this much later than the
+    // one before and is worth this much.
+    float restDelay = 0.1f;
+    int restPoints = 100;
 
     // ---- later entries: their defaults are the first mode's -------------------
     // The recoil after a closed gap steps at this interval (0: every frame).

@@ -8,6 +8,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "model/Level.h"
+#include "modes/chain/ChainHudStrip.h"
 #include "modes/challenge/GoalSceneBridge.h"
 #include "modes/challenge/PlayInfo.h"
 
@@ -36,14 +37,7 @@ GoalFrameLayer::GoalFrameLayer()
     : m_goalIcons(heldArray<engine::Node>()), m_goalLabels(heldArray<engine::LabelBMFont>()) {}
 
 GoalFrameLayer* GoalFrameLayer::create(Level* level) {
-    auto* layer = new GoalFrameLayer();
-    if (!layer->Layer::init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->initTimeBar(level);
-    layer->autorelease();
-    return layer;
+    return ChainHudStrip::made(new GoalFrameLayer(), [level](GoalFrameLayer* hud) { hud->initTimeBar(level); });
 }
 
 GoalFrameLayer::~GoalFrameLayer() { GoalSceneBridge::forgetFrameLayer(this); }

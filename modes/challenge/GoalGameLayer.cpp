@@ -100,28 +100,16 @@ bool GoalGameLayer::initWithLevel(Level* level) {
         return true;
     }
 
-    initMap(level);
+    layTracks(level);
     for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
-    if (level->getShooter().empty()) {
-        engine::log("[GoalGameLayer] level %d has no shooter point; it cannot start", level->getId());
-        initGameCantStartLayer();
-    } else {
-        initPath(level->getPathId(), level->getReverse());
-    }
     if (!m_pathManager) {
         recordCannotStart();
         return true;
     }
 
-    initLevelParams(level);
-    initParticleEffect();
-    initShooter(level);
-    initBall();
+    initPlayPieces(level);
     initFrameLayer(level);
-    m_statisticsData = StatisticsData::make();
-    GoalSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
-
-    schedulePlayCallbacks();
+    startPlay();
     if (level->getMaxTime() >= 1) {
         schedule(&GoalGameLayer::gameTiming, 1.0f);
     } else if (level->getMaxShoots() < 1) {
@@ -155,10 +143,8 @@ void GoalGameLayer::jumpToNextLevel(int id) {
 
 void GoalGameLayer::initFrameLayer(Level* level) {
     m_frameLayer = GoalFrameLayer::create(level);
-    if (m_frameLayer) {
-        m_frameLayer->setPosition(0.f, 0.f);
-        addChild(m_frameLayer, 5);
-    }
+    addHud(m_frameLayer);
+    GoalSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
     // Made second, first, third; kept as first, second, third.
     const engine::Vec2 at[3] = {
         {static_cast<float>(Layout::SECOND_GOAL_STAR_BLACK_X), static_cast<float>(Layout::SECOND_GOAL_STAR_BLACK_Y)},
@@ -180,23 +166,9 @@ void GoalGameLayer::initGameCantStartLayer() { showCantStartWarning(-465); }
 
 // ---- the level's end ----------------------------------------------------------------------------
 
-void GoalGameLayer::exitFinished(engine::Node*) {
-    // A cleared level stays cleared, and a level is lost only once.
-    if (m_isCleared || m_isFailed) return;
-    m_isFailed = true;
-    unschedule(&GoalGameLayer::checkStar);
-    creditPendingScores();
-}
+void GoalGameLayer::exitFinished(engine::Node*) { loseOnce(); }
 
-void GoalGameLayer::showRestScoreCallback() {
-    creditPendingScores();
-    GoalSceneBridge* bridge = GoalSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[GoalGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
+void GoalGameLayer::showRestScoreCallback() { reportClear(GoalSceneBridge::sharedInstance()); }
 
 void GoalGameLayer::saveStatisticsData() {
     if (m_pathManager) ChainGameLayer::saveStatisticsData();

@@ -34,12 +34,7 @@
 
 namespace {
 
-constexpr float kPollInterval = 0.2f;
 constexpr float kHelpDelay = 2.7f;
-constexpr int kDimZ = 11;
-constexpr int kDialogZ = 12;
-constexpr int kButtonsZ = 8;
-constexpr int kWordZ = 20;
 
 engine::MenuItem::Callback call(GoalScene* scene, void (GoalScene::*fn)(engine::Object*)) {
     return engine::MenuItem::bind(scene, fn);

@@ -23,7 +23,6 @@ constexpr int kLastUnlockingId = 599;
 
 const ChainRules kPuzzleRules = {
     "PuzzleGameLayer",                   // layerName
-    18,                                  // ballBatchZ
     22,                                  // ballZ
     180,                                 // particleCapacity
     "effects/exploding_ring_two.plist",  // otherBurstFile
@@ -39,7 +38,6 @@ const ChainRules kPuzzleRules = {
     18,                                  // fastFeedOff
     0.011111111f,                        // fastFeedInterval: 1/90 s
     false,                               // fastFeedLogged
-    30,                                  // laserBallZ
     true,                                // spinRecords
     24,                                  // rearInsertOffset
     false,                               // clampInsertion
@@ -47,21 +45,12 @@ const ChainRules kPuzzleRules = {
     true,                                // linkEndsAtChainStart
     2,                                   // comboAfter: the third removal in a row
     false,                               // linkRaisesBestCombo
-    6.0f,                                // skillSeconds
-    200,                                 // backSkillTicks
-    50,                                  // blastAhead
-    100,                                 // blastBehind
-    20,                                  // laserHitPoints
-    25,                                  // scoreTextZ
-    27,                                  // wordTextZ
     31,                                  // praiseZ
     100,                                 // laserScoreLabelZ
     true,                                // clampScoreTexts
     false,                               // linkTextInDefaultFont
     1.1f,                                // wordTextScale
     40,                                  // restStep
-    0.1f,                                // restDelay
-    100,                                 // restPoints
     0.5f,                                // restEndWait
     false,                               // restEndOnLayer
 };
@@ -85,15 +74,8 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
         return;
     }
 
-    initMap(level);
+    layTracks(level);
     for (const engine::Vec2& p : level->getStarsPoint()) m_starPoints.push_back(p);
-    if (level->getShooter().empty()) {
-        // The shooter stands on the level's first shooter point.
-        engine::log("[PuzzleGameLayer] level %d has no shooter point; it cannot start", level->getId());
-        initGameCantStartLayer();
-    } else {
-        initPath(level->getPathId(), level->getReverse());
-    }
 
     if (!m_pathManager) {
         // Recorded as played, and the next level opens, so a broken file
@@ -107,23 +89,15 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
         return;
     }
 
-    initLevelParams(level);
-    initParticleEffect();
-    initShooter(level);
-    initBall();
+    initPlayPieces(level);
     initFrameLayer();
-    m_statisticsData = StatisticsData::make();
-    PuzzleSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
-
-    schedulePlayCallbacks();
+    startPlay();
 }
 
 void PuzzleGameLayer::initFrameLayer() {
     m_frameLayer = SagaFrameLayer::create();
-    if (m_frameLayer) {
-        m_frameLayer->setPosition(0.f, 0.f);
-        addChild(m_frameLayer, 5);
-    }
+    addHud(m_frameLayer);
+    PuzzleSceneBridge::sharedInstance()->m_frameLayer = m_frameLayer;
     // Made middle first, then left and right.
     const int xs[3] = {Layout::SECOND_STAR_BLACK_X, Layout::FIRST_STAR_BLACK_X, Layout::THIRD_STAR_BLACK_X};
     const size_t slots[3] = {1, 0, 2};
@@ -149,25 +123,11 @@ void PuzzleGameLayer::jumpToNextLevel(int id) {
 
 // ---- the level's end ----------------------------------------------------------------------------
 
-void PuzzleGameLayer::exitFinished(engine::Node*) {
-    // A cleared level stays cleared, and a level is lost only once.
-    if (m_isCleared || m_isFailed) return;
-    m_isFailed = true;
-    unschedule(&PuzzleGameLayer::checkStar);
-    creditPendingScores();
-}
+void PuzzleGameLayer::exitFinished(engine::Node*) { loseOnce(); }
 
-void PuzzleGameLayer::showRestScoreCallback() {
-    // The labels still fading and any score still flying count before the
-    // scene reads the score.
-    creditPendingScores();
-    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
-    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
-        engine::log("[PuzzleGameLayer] level end of a layer the relay no longer serves");
-        return;
-    }
-    bridge->levelCleared();
-}
+// The labels still fading and any score still flying count before the scene
+// reads the score.
+void PuzzleGameLayer::showRestScoreCallback() { reportClear(PuzzleSceneBridge::sharedInstance()); }
 
 // ---- hooks ----------------------------------------------------------------------------------------
 

@@ -39,11 +39,6 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 600;
-constexpr float kPollInterval = 0.2f;
-constexpr int kMaskZ = 11;
-constexpr int kDialogZ = 12;
-constexpr int kButtonsZ = 8;
-constexpr int kWordZ = 20;
 // Level ids after which the rate-me dialog opens in place of an advert.
 constexpr int kRateLevelOne = 31;
 constexpr int kRateLevelTwo = 51;
@@ -94,8 +89,8 @@ bool PuzzleScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    m_maskLayer = addDim(100, kMaskZ);
-    m_rateMaskLayer = addDim(220, kMaskZ);
+    m_maskLayer = addDim(100, kDimZ);
+    m_rateMaskLayer = addDim(220, kDimZ);
 
     m_pauseLayer = engine::Layer::create();
     m_pauseLayer->setPosition(0.f, static_cast<float>(-Layout::HALF_HEIGHT));

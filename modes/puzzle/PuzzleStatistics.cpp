@@ -1,36 +1,17 @@
 #include "modes/puzzle/PuzzleStatistics.h"
 
-#include <climits>
+#include "modes/chain/ChainScores.h"
 
-namespace {
+int PuzzleStatistics::countJumpScore(int n) { return ChainScores::run(n); }
 
-int saturate(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
+int PuzzleStatistics::countCombScore(int n) { return ChainScores::fifty(n); }
 
-}  // namespace
-
-int PuzzleStatistics::countJumpScore(int n) {
-    if (n < 4) return saturate(20LL * n);
-    if (n == 4) return 160;
-    return saturate(60LL * n);
-}
-
-int PuzzleStatistics::countCombScore(int n) { return saturate(50LL * n); }
-
-int PuzzleStatistics::countLinkRemoveScore(int n) { return saturate(100LL * n); }
+int PuzzleStatistics::countLinkRemoveScore(int n) { return ChainScores::link(n); }
 
 int PuzzleStatistics::countTotalScore(int seconds, int score) {
-    return saturate(static_cast<long long>(score) + 50LL * seconds);
+    return ChainScores::saturate(static_cast<long long>(score) + 50LL * seconds);
 }
 
-int PuzzleStatistics::countFallScore(int n) { return saturate(50LL * n); }
+int PuzzleStatistics::countFallScore(int n) { return ChainScores::fifty(n); }
 
-int PuzzleStatistics::countStars(int a, int b) {
-    const long long d = static_cast<long long>(a) - b;
-    if (d <= 4000) return 1;
-    if (d <= 7999) return 2;
-    return 3;
-}
+int PuzzleStatistics::countStars(int a, int b) { return ChainScores::stars(a, b); }

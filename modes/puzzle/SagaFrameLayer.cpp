@@ -1,6 +1,5 @@
 #include "modes/puzzle/SagaFrameLayer.h"
 
-#include "core/AssetsHelper.h"
 #include "core/Layout.h"
 #include "core/OLabelGrowTo.h"
 #include "core/U.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr float kCountUpTime = 0.5f;
-constexpr int kHudZ = 25;
 
 // score / levelScore as a bar value. A target of 0 or less would divide by
 // zero: the bar is then full as soon as anything is scored.
@@ -29,33 +27,16 @@ float barPercent(int score, int levelScore) {
 }  // namespace
 
 SagaFrameLayer* SagaFrameLayer::create() {
-    auto* layer = new SagaFrameLayer();
-    if (!layer->Layer::init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->initTimeBar();
-    layer->autorelease();
-    return layer;
+    return ChainHudStrip::made(new SagaFrameLayer(), [](SagaFrameLayer* hud) { hud->initTimeBar(); });
 }
 
 SagaFrameLayer::~SagaFrameLayer() { PuzzleSceneBridge::forgetFrameLayer(this); }
 
 void SagaFrameLayer::initTimeBar() {
     m_progressBar = ChainHudStrip::build(this, 0.f);
-
-    // The font names are set at start-up; without them the labels measure zero.
-    const char* font = AssetsHelper::FONT_DEFAULT ? AssetsHelper::FONT_DEFAULT : "";
-    m_lbLevel = engine::LabelBMFont::create("0", font);
-    m_lbLevel->setScale(0.9f);
-    m_lbLevel->setPosition(static_cast<float>(Layout::TOP_LEVEL_X), Layout::TOP_LEVEL_Y);
-    m_lbLevel->setAnchorPoint({0.f, 0.5f});
-    addChild(m_lbLevel, kHudZ);
-
-    m_lbScore = engine::LabelBMFont::create("0", font);
-    m_lbScore->setScale(0.9f);
-    m_lbScore->setPosition(static_cast<float>(Layout::TOP_SCORE_X), Layout::TOP_LEVEL_Y);
-    addChild(m_lbScore, kHudZ);
+    const ChainHudStrip::Labels labels = ChainHudStrip::addLabels(this, "0", Layout::TOP_LEVEL_Y);
+    m_lbLevel = labels.level;
+    m_lbScore = labels.score;
 }
 
 void SagaFrameLayer::setBarFor(int score, int levelScore) {
