@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libwebp-dev
   xvfb xauth
   libcairo2-dev libfreetype-dev fonts-dejavu-core libsndfile1-dev libjpeg-dev fonts-wqy-microhei
-  fonts-liberation2 fonts-inconsolata fonts-yanone-kaffeesatz
+  fonts-liberation fonts-liberation2 fonts-inconsolata fonts-yanone-kaffeesatz
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Clock.h"
@@ -26,6 +27,9 @@
 #include "sidegames/blocks/MainMenu.h"
 #include "sidegames/bubblegrid/StartLayer.h"
 #include "sidegames/chess/SceneChess.h"
+#include "sidegames/doudizhu/CardStrings.h"
+#include "sidegames/doudizhu/Player.h"
+#include "sidegames/doudizhu/SceneGame.h"
 #include "sidegames/numbertile/Card.h"
 #include "sidegames/runner/GameAbout.h"
 #include "tools/content/SidePanels.h"
@@ -41,13 +45,16 @@ const char* const kSans = "fonts/Arial.ttf";
 const char* const kMono = "fonts/Consolas.ttf";
 
 // What one label should be: its text, the pack file its font resolves to,
-// its font size, where its anchor stands and the panel it stands on.
+// its font size, where it stands in its parent (or, in a menu item, where
+// the item stands in the menu) and the panel it stands on: a fixed one, or
+// the picture the label is a child of.
 struct Expected {
     std::string text;
     const char* font;
     float size;
     Vec2 place;
     SidePanel panel;
+    bool onParentPicture = false;
 };
 
 struct Found {
@@ -55,7 +62,10 @@ struct Found {
     Node* holder;  // the menu item holding the label, or the label itself
 };
 
+// The labels players can see: hidden ones, and those under a hidden node,
+// are left out.
 void collect(Node* node, std::vector<Found>& out) {
+    if (!node->isVisible()) return;
     if (auto* label = dynamic_cast<LabelTTF*>(node)) {
         Node* parent = label->getParent();
         out.push_back({label, dynamic_cast<engine::MenuItem*>(parent) ? parent : label});
@@ -77,6 +87,20 @@ SidePanel textBox(const LabelTTF* label) {
             x1 = std::max(x1, w.x);
             y1 = std::max(y1, w.y);
         }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A node's own box in world space.
+SidePanel worldBox(const Node* node) {
+    const engine::Size size = node->getContentSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
+        const Vec2 w = node->convertToWorldSpace(corner);
+        x0 = std::min(x0, w.x);
+        y0 = std::min(y0, w.y);
+        x1 = std::max(x1, w.x);
+        y1 = std::max(y1, w.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -136,15 +160,12 @@ protected:
                 << "font " << f.label->getFontName() << " resolves to \"" << f.label->getResolvedFontPath()
                 << "\", not the pack's " << e.font;
             EXPECT_EQ(f.label->getFontSize(), e.size);
-            const Node* h = f.holder;
-            const Vec2 anchor(h->getAnchorPoint().x * h->getContentSize().width,
-                              h->getAnchorPoint().y * h->getContentSize().height);
-            const Vec2 place = h->convertToWorldSpace(anchor);
-            EXPECT_NEAR(place.x, e.place.x, 0.01f);
-            EXPECT_NEAR(place.y, e.place.y, 0.01f);
+            EXPECT_NEAR(f.holder->getPosition().x, e.place.x, 0.01f);
+            EXPECT_NEAR(f.holder->getPosition().y, e.place.y, 0.01f);
             const SidePanel box = textBox(f.label);
             EXPECT_GT(box.w, 0.f) << "nothing rendered";
-            EXPECT_TRUE(inside(box, e.panel)) << "text " << describe(box) << " leaves its panel " << describe(e.panel);
+            const SidePanel panel = e.onParentPicture ? worldBox(f.label->getParent()) : e.panel;
+            EXPECT_TRUE(inside(box, panel)) << "text " << describe(box) << " leaves its panel " << describe(panel);
             EXPECT_TRUE(inside(box, area)) << "text " << describe(box) << " leaves the area " << describe(area);
         }
         for (size_t i = 0; i < expected.size(); ++i)
@@ -248,12 +269,68 @@ TEST_F(SideGameLabelsTest, NumberTileValuesStayInsideTheirTile) {
     driver->runScene(scene);
     const SidePanel tile{Card::OFFSET, Card::OFFSET, Card::SIZE, Card::SIZE};
     area = tile;
-    const Vec2 centre(Card::OFFSET + Card::SIZE / 2, Card::OFFSET + Card::SIZE / 2);
+    const Vec2 centre(Card::SIZE / 2, Card::SIZE / 2);  // in the tile's colour layer
     for (int value = 2; value <= 16384; value *= 2) {
         SCOPED_TRACE(value);
         check(card, {{std::to_string(value), kMono, 60, centre, tile}});
         card->doubleNum();
         driver->stepSeconds(0.5f);
+    }
+}
+
+// The card table's seats (name and score on the felt, the card count on
+// its card back, the human's tip) and, after a hand, the result panel.
+TEST_F(SideGameLabelsTest, CardTableSeatsAndResultPanel) {
+    start(SideGames::find("cards")->area);
+    s_runtimeData = RunTimeData{};
+    ASSERT_TRUE(SideGames::open("cards"));
+    driver->step(2);
+    auto* table = dynamic_cast<SceneGame*>(running()->getChildren().front());
+    ASSERT_NE(table, nullptr);
+    const char* const kCards = "fonts/FZCuYuan-M03S.ttf";
+    auto seats = [&] {
+        std::vector<Expected> labels;
+        for (int id = 1; id <= 3; ++id) {
+            Player* p = table->seat(id);
+            labels.push_back({p->GetName(), kCards, 28.8f, {0, -112}, area});
+            labels.push_back({p->GetScoreString(), kCards, 28.8f, {160, -112}, area});
+            labels.push_back({std::to_string(p->handCards().size()), kCards, 208.f, {112, 176}, {}, true});
+        }
+        return labels;
+    };
+    {
+        SCOPED_TRACE("before Ready, the human's tip shown");
+        table->seat(1)->tipLabel()->setVisible(true);
+        std::vector<Expected> labels = seats();
+        labels.push_back({CardStrings::text("tipinfo"), kCards, 38.4f, {880, 80}, area});
+        check(running(), labels);
+        table->seat(1)->tipLabel()->setVisible(false);
+    }
+    table->menuReadyCallback(nullptr);
+    for (int i = 0; i < 400 && !table->bidMenu()->isVisible(); ++i) driver->step();
+    table->menuQiangCallback(nullptr);
+    driver->step();
+    {
+        SCOPED_TRACE("dealt, the human the landlord");
+        check(running(), seats());
+    }
+    {
+        SCOPED_TRACE("result panel");
+        table->gameover(1);
+        driver->stepSeconds(1.2f);
+        std::vector<Expected> labels = seats();
+        labels.push_back({CardStrings::text("name"), kCards, 38.4f, {240, 480}, {}, true});
+        labels.push_back({CardStrings::text("score"), kCards, 38.4f, {560, 480}, {}, true});
+        const int deltas[3] = {player1_delta_score, player2_delta_score, player3_delta_score};
+        for (int id = 1; id <= 3; ++id) {
+            const float y = 480.f - 80.f * static_cast<float>(id);
+            char delta[16];
+            std::snprintf(delta, sizeof delta, "%+d", deltas[id - 1]);
+            labels.push_back({table->seat(id)->GetName(), kCards, 38.4f, {240, y}, {}, true});
+            labels.push_back({table->seat(id)->GetScoreString(), kCards, 38.4f, {560, y}, {}, true});
+            labels.push_back({delta, kCards, 38.4f, {768, y}, {}, true});
+        }
+        check(running(), labels);
     }
 }
 

@@ -13,7 +13,8 @@ std::string& source(LabelFonts::Role role) {
     return files[role];
 }
 
-const char* const kPackNames[LabelFonts::kRoles] = {"fonts/Marker Felt.ttf", "fonts/Arial.ttf", "fonts/Consolas.ttf"};
+const char* const kPackNames[LabelFonts::kRoles] = {"fonts/Marker Felt.ttf", "fonts/Arial.ttf", "fonts/Consolas.ttf",
+                                                     "fonts/FZCuYuan-M03S.ttf"};
 
 }  // namespace
 

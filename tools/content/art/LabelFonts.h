@@ -2,8 +2,10 @@
 // The TrueType files the side games' labels are rendered with at run time,
 // shipped under the names the games ask for: "fonts/Marker Felt.ttf" (a
 // narrow casual face), "fonts/Arial.ttf" (a sans with the same metrics, for
-// the system font "Arial" and the default menu font) and "fonts/Consolas.ttf"
-// (a narrow monospace). The files are OpenType: TrueType or CFF outlines.
+// the system font "Arial" and the default menu font), "fonts/Consolas.ttf"
+// (a narrow monospace) and the card game's "fonts/FZCuYuan-M03S.ttf" (a
+// narrow bold sans: two digits at 208 fit the card back at 0.3). The files
+// are OpenType: TrueType or CFF outlines.
 #include <string>
 
 namespace art {
@@ -12,7 +14,7 @@ class Output;
 
 class LabelFonts {
 public:
-    enum Role { Marker, Sans, Mono, kRoles };
+    enum Role { Marker, Sans, Mono, Cards, kRoles };
 
     // The source file of a role; set from the command line before writing.
     static void setFile(Role role, const std::string& path);

@@ -192,10 +192,9 @@ bool Pack::writeAll(Output& out) {
     ok = FontBaker::writeAll(out) && ok;
     ok = Particles::writeAll(out) && ok;
     ok = Texts::writeAll(out) && ok;
-    // TrueType labels: the side games' faces (the first is the engine's
-    // default), and the card game's.
+    // TrueType labels: the side games' faces ("Marker Felt" is the engine's
+    // default).
     ok = LabelFonts::writeAll(out) && ok;
-    ok = out.copyFile("fonts/FZCuYuan-M03S.ttf", Lettering::fontDir() + "/DejaVuSans.ttf") && ok;
     ok = SideGameArt::writeAll(out) && ok;
     sounds.join();
     maps.join();

@@ -1,9 +1,9 @@
 // kesh_art: writes the art, sound and text half of the content pack.
 //
 //   kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]
-//            --marker-font FILE --sans-font FILE --mono-font FILE
+//            --marker-font FILE --sans-font FILE --mono-font FILE --cards-font FILE
 //
-// The last three are the side games' label fonts, shipped as they are.
+// The last four are the side games' label fonts, shipped as they are.
 //
 // Everything is drawn from code with fixed seeds, so two runs write the
 // same files.
@@ -27,10 +27,11 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--marker-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Marker, argv[i + 1]);
         else if (std::strcmp(argv[i], "--sans-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Sans, argv[i + 1]);
         else if (std::strcmp(argv[i], "--mono-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Mono, argv[i + 1]);
+        else if (std::strcmp(argv[i], "--cards-font") == 0) art::LabelFonts::setFile(art::LabelFonts::Cards, argv[i + 1]);
     }
     if (out.empty() || fonts.empty()) {
         std::fprintf(stderr, "usage: kesh_art --out DIR --fonts DEJAVU_DIR [--cjk-font FILE] [--preview DIR]\n"
-                             "                --marker-font FILE --sans-font FILE --mono-font FILE\n");
+                             "                --marker-font FILE --sans-font FILE --mono-font FILE --cards-font FILE\n");
         return 2;
     }
     if (!art::Lettering::init(fonts)) return 1;
