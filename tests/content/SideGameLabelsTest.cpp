@@ -73,15 +73,14 @@ void collect(Node* node, std::vector<Found>& out) {
     for (Node* child : node->getChildren()) collect(child, out);
 }
 
-// The rendered text's box in world space: every line, under every scale
-// and turn of the label's parents.
-SidePanel textBox(const LabelTTF* label) {
+// The world box around rectangles of a node's own space, through every
+// scale and turn of its parents.
+SidePanel worldBox(const Node* node, const std::vector<engine::Rect>& rects) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int i = 0; i < label->getLineCount(); ++i) {
-        const engine::Rect r = label->getLineRect(i);
-        for (const Vec2& corner : {Vec2(r.minX(), r.minY()), Vec2(r.maxX(), r.minY()),
-                                   Vec2(r.minX(), r.maxY()), Vec2(r.maxX(), r.maxY())}) {
-            const Vec2 w = label->convertToWorldSpace(corner);
+    for (const engine::Rect& r : rects) {
+        for (const Vec2& corner : {Vec2(r.minX(), r.minY()), Vec2(r.maxX(), r.minY()), Vec2(r.minX(), r.maxY()),
+                                   Vec2(r.maxX(), r.maxY())}) {
+            const Vec2 w = node->convertToWorldSpace(corner);
             x0 = std::min(x0, w.x);
             y0 = std::min(y0, w.y);
             x1 = std::max(x1, w.x);
@@ -91,19 +90,15 @@ SidePanel textBox(const LabelTTF* label) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// A node's own box in world space.
-SidePanel worldBox(const Node* node) {
-    const engine::Size size = node->getContentSize();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
-        const Vec2 w = node->convertToWorldSpace(corner);
-        x0 = std::min(x0, w.x);
-        y0 = std::min(y0, w.y);
-        x1 = std::max(x1, w.x);
-        y1 = std::max(y1, w.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+// The rendered text: every line.
+SidePanel textBox(const LabelTTF* label) {
+    std::vector<engine::Rect> lines;
+    for (int i = 0; i < label->getLineCount(); ++i) lines.push_back(label->getLineRect(i));
+    return worldBox(label, lines);
 }
+
+// A picture's own box.
+SidePanel pictureBox(const Node* node) { return worldBox(node, {engine::Rect(Vec2::ZERO, node->getContentSize())}); }
 
 bool inside(const SidePanel& box, const SidePanel& panel) {
     const float e = 0.01f;
@@ -164,7 +159,7 @@ protected:
             EXPECT_NEAR(f.holder->getPosition().y, e.place.y, 0.01f);
             const SidePanel box = textBox(f.label);
             EXPECT_GT(box.w, 0.f) << "nothing rendered";
-            const SidePanel panel = e.onParentPicture ? worldBox(f.label->getParent()) : e.panel;
+            const SidePanel panel = e.onParentPicture ? pictureBox(f.label->getParent()) : e.panel;
             EXPECT_TRUE(inside(box, panel)) << "text " << describe(box) << " leaves its panel " << describe(panel);
             EXPECT_TRUE(inside(box, area)) << "text " << describe(box) << " leaves the area " << describe(area);
         }
