@@ -184,6 +184,8 @@ TEST_F(AssetPackTest, EverySceneFindsItsFramesInTheSheetsItLoads) {
         {"help", {AssetsHelper::loadHelpScene}},
         {"preload", {AssetsHelper::loadPreLoadScene}},
     };
+    ASSERT_FALSE(manifest.scenes.empty());
+    ASSERT_FALSE(manifest.frames.empty());
     SpriteFrameCache& cache = driver.context().spriteFrames();
     std::vector<std::string> missing;
     for (const auto& [scene, sheets] : manifest.scenes) {
@@ -204,6 +206,7 @@ TEST_F(AssetPackTest, EverySceneFindsItsFramesInTheSheetsItLoads) {
 // A batch node draws only children on its own texture: those frames must
 // sit in their sheet, and in no other (the first sheet loaded would win).
 TEST_F(AssetPackTest, BatchFramesLiveInExactlyOneSheet) {
+    ASSERT_FALSE(manifest.batch.empty());
     std::vector<std::string> wrong;
     for (const auto& [sheet, frame] : manifest.batch) {
         std::vector<std::string> holders;
@@ -225,6 +228,7 @@ TEST_F(AssetPackTest, BatchFramesLiveInExactlyOneSheet) {
 }
 
 TEST_F(AssetPackTest, SheetsReadCleanlyWithEveryFrameInsideItsTexture) {
+    ASSERT_FALSE(sheetFiles().empty());
     for (const auto& [name, files] : sheetFiles()) {
         SCOPED_TRACE(name);
         EXPECT_EQ(files.problem, "");
@@ -267,6 +271,7 @@ TEST_F(AssetPackTest, CopiesOfAFrameAreIdentical) {
 }
 
 TEST_F(AssetPackTest, PicturesDecodeAtTheirSizes) {
+    ASSERT_FALSE(manifest.images.empty());
     for (const auto& [path, size] : manifest.images) {
         Image image;
         ASSERT_TRUE(image.decodeFile(kAssets + path)) << path;
@@ -277,6 +282,7 @@ TEST_F(AssetPackTest, PicturesDecodeAtTheirSizes) {
 // Every printable ASCII character has a glyph, and every glyph rectangle
 // lies inside its page picture.
 TEST_F(AssetPackTest, FontsCoverPrintableAsciiInsideTheirPage) {
+    ASSERT_FALSE(manifest.fonts.empty());
     for (const std::string& path : manifest.fonts) {
         SCOPED_TRACE(path);
         BitmapFont* font = BitmapFont::parse(readText(kAssets + path), path);
@@ -307,6 +313,7 @@ TEST_F(AssetPackTest, SoundsAreOggVorbisMp3OrWav) {
         const size_t n = std::char_traits<char>::length(ext);
         return path.size() > n && path.compare(path.size() - n, n, ext) == 0;
     };
+    ASSERT_FALSE(manifest.sounds.empty());
     for (const std::string& path : manifest.sounds) {
         const std::string bytes = readText(kAssets + path);
         ASSERT_GT(bytes.size(), 1000u) << path;
@@ -339,6 +346,7 @@ TEST_F(AssetPackTest, TowerDefenceSoundsAreListedAndShipped) {
 }
 
 TEST_F(AssetPackTest, EffectsDescribeParticlesWithTheirTexture) {
+    ASSERT_FALSE(manifest.effects.empty());
     for (const std::string& path : manifest.effects) {
         SCOPED_TRACE(path);
         const ValueMap map = PropertyList::parse(readText(kAssets + path));
@@ -366,7 +374,9 @@ TEST_F(AssetPackTest, TrueTypeFontsAreShipped) {
     }
 }
 
+// The keys listed; ScreenTextsTest checks the keys the screens really read.
 TEST_F(AssetPackTest, TextDictionaryHoldsEveryKeyTheGameReads) {
+    ASSERT_FALSE(manifest.texts.empty());
     const ValueMap texts = PropertyList::parse(readText(kAssets + "fonts/text_en.plist"));
     for (const std::string& key : manifest.texts) {
         const Value& v = valueAt(texts, key);

@@ -96,12 +96,13 @@ TEST(PackPictureTest, BallsAndDialog) {
         EXPECT_TRUE(frame.savePng(picture)) << picture;
         return;
     }
-    // Frames that move within their sheet (another frame of it changed size)
-    // land on other texels under the renderer's sampling at this scale: a
-    // few hundred edge pixels may flip, a missing or recoloured picture
-    // changes thousands.
+    // A frame that moves within its sheet (another frame of it changed size)
+    // lands on other texels under the renderer's sampling at this scale and
+    // flips a few hundred edge pixels: a changed sheet draws its picture
+    // again (KESH_UPDATE_SCREENS=1 with the old reference removed).
     const auto cmp = testing_support::compareWithReference(
-        frame, std::string(KESH_FIXTURES) + "/screens/pack_balls_and_dialog.png", 8, 600);
+        frame, std::string(KESH_FIXTURES) + "/screens/pack_balls_and_dialog.png", 8,
+        testing_support::kPlayScreenSlack);
     EXPECT_TRUE(cmp.matched) << cmp.message;
 }
 

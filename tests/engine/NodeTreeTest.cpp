@@ -2,6 +2,7 @@
 // that miss, transforms, hooks that change the tree while it is walked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -202,23 +203,37 @@ TEST_F(NodeTreeTest, RemovalsBetweenAddsAndReordersKeepTheOrder) {
     EXPECT_TRUE(parent->getChildren().empty());
 }
 
-TEST_F(NodeTreeTest, ClearingManyChildrenCostsOnePass) {
-    // Each removal used to search and shift the whole list: 40,000 children
-    // took seconds under the sanitizers; one pass takes milliseconds.
+// Seconds to remove n children of one parent, every other one first, then
+// the rest.
+double secondsToRemove(int n) {
     Node* parent = Node::create();
     std::vector<Node*> children;
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < n; ++i) {
         children.push_back(Node::create());
         parent->addChild(children.back(), i % 7);
     }
     parent->sortChildrenIfNeeded();
     const auto t0 = std::chrono::steady_clock::now();
     for (size_t i = 0; i < children.size(); i += 2) children[i]->removeFromParent();
-    EXPECT_EQ(parent->getChildrenCount(), 20000);
+    EXPECT_EQ(parent->getChildrenCount(), n / 2);
     for (size_t i = 1; i < children.size(); i += 2) children[i]->removeFromParent();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_TRUE(parent->getChildren().empty());
     AutoreleasePool::current().drain();
+    return seconds;
+}
+
+TEST_F(NodeTreeTest, ClearingManyChildrenCostsOnePass) {
+    // A removal that searches or shifts the whole list makes four times the
+    // children cost sixteen times as much; one pass costs four times. The
+    // best of a few runs of each keeps a busy machine out of the ratio.
+    const int n = 10000;
+    double small = 1e9, large = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        small = std::min(small, secondsToRemove(n));
+        large = std::min(large, secondsToRemove(4 * n));
+    }
+    EXPECT_LT(large / small, 8.0) << n << " children: " << small << " s, " << 4 * n << ": " << large << " s";
 }
 
 }  // namespace

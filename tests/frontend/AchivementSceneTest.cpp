@@ -11,6 +11,7 @@
 #include "frontend/HelpScene.h"
 #include "frontend/MenuScene.h"
 #include "tests/frontend/FrontendFixture.h"
+#include "tests/support/NodeQueries.h"
 
 namespace {
 
@@ -56,19 +57,17 @@ TEST_F(AchivementSceneTest, AFreshInstallReadsZeroExceptTheArcadeBestLevel) {
     const std::map<float, std::string> values{{758, "0"}, {708, "0"}, {658, "1"},    {608, "0"}, {558, "0"},
                                               {508, "0"}, {458, "0min"}, {408, "0"}, {358, "0"}};
     EXPECT_EQ(column(stats, true), values);
-    // Captions 84 inside the dialog's left edge, values 84 inside its right.
-    for (engine::Node* child : stats->getFrontLayer()->getChildren()) {
-        auto* label = dynamic_cast<engine::LabelBMFont*>(child);
-        if (!label) continue;
-        EXPECT_EQ(label->getLocalZOrder(), 5);
-        if (label->getString() == "Cleared") {
-            EXPECT_FLOAT_EQ(label->getPositionX(), 20 + 84 + label->getContentSize().width / 2);
-        }
-        if (label->getString() == "Statistics") {
-            EXPECT_FLOAT_EQ(label->getScale(), 1.3f);
-            EXPECT_FLOAT_EQ(label->getPositionY(), 568 + 450 - 15 - 100);
-        }
+    for (engine::LabelBMFont* label : testing_support::childrenOf<engine::LabelBMFont>(stats->getFrontLayer())) {
+        EXPECT_EQ(label->getLocalZOrder(), 5) << label->getString();
     }
+    // Captions 84 inside the dialog's left edge.
+    engine::LabelBMFont* cleared = testing_support::labelReading(stats->getFrontLayer(), "Cleared");
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_FLOAT_EQ(cleared->getPositionX(), 20 + 84 + cleared->getContentSize().width / 2);
+    engine::LabelBMFont* title = testing_support::labelReading(stats->getFrontLayer(), "Statistics");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->getScale(), 1.3f);
+    EXPECT_FLOAT_EQ(title->getPositionY(), 568 + 450 - 15 - 100);
     EXPECT_FALSE(stats->getCenterMenu()->isVisible()) << "leaderboards and achievements stay hidden";
 }
 

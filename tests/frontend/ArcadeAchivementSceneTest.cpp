@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,18 +74,16 @@ TEST_F(ArcadeAchivementSceneTest, AFreshInstallShowsTwentyRowsOnTwoPagesWithThre
         EXPECT_EQ(labelAt(records, r.rank + engine::Vec2(130, 0))->getString(), r.level);
         EXPECT_EQ(labelAt(records, r.rank + engine::Vec2(320, 0))->getString(), r.score);
     }
-    int badges = 0;
+    // One badge each on the first three rank places.
+    std::map<std::string, engine::Vec2> badges;
     for (engine::Node* child : records->getPageLayer()->getChildren()) {
         const std::string frame = frameNameOf(dynamic_cast<engine::Sprite*>(child));
-        if (frame == "top_one.png") {
-            EXPECT_EQ(child->getPosition(), engine::Vec2(150, 808));
-        }
-        if (frame == "top_three.png") {
-            EXPECT_EQ(child->getPosition(), engine::Vec2(150, 692));
-        }
-        badges += frame.rfind("top_", 0) == 0 ? 1 : 0;
+        if (frame.rfind("top_", 0) != 0) continue;
+        EXPECT_TRUE(badges.emplace(frame, child->getPosition()).second) << frame;
     }
-    EXPECT_EQ(badges, 3);
+    const std::map<std::string, engine::Vec2> places{
+        {"top_one.png", {150, 808}}, {"top_two.png", {150, 750}}, {"top_three.png", {150, 692}}};
+    EXPECT_EQ(badges, places);
     EXPECT_EQ(records->getDotLayer()->getPosition(), engine::Vec2(300, 0));
     EXPECT_EQ(records->getDotLayer()->getChildrenCount(), 3) << "two dots and the marker";
 }

@@ -146,12 +146,7 @@ void writeFont(const std::string& root, const std::string& relative) {
 }
 
 void writeTexts(const std::string& root, const std::vector<std::pair<std::string, std::string>>& entries) {
-    const std::string path = root + "/fonts/text_en.plist";
-    makeParent(path);
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& e : entries) out << "<key>" << e.first << "</key><string>" << e.second << "</string>\n";
-    out << "</dict>\n</plist>\n";
+    testing_support::writeTextDictionary(root, entries);
 }
 
 std::string frameNameOf(engine::Sprite* sprite) {

@@ -41,7 +41,7 @@ ArcadeScene* runningArcade(engine::HeadlessDriver& driver) {
 
 TEST(ArcadeSoak, RunsBackToBack) {
     const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) GTEST_SKIP() << "the build has not generated its content pack";
+    KESH_NEEDS_GENERATED_PACK(false);
     // The platform bridge lives as long as the process; make it first.
     GamePlatform::sharedInstance();
     const int64_t before = engine::Object::liveCount();

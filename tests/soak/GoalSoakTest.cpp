@@ -53,7 +53,7 @@ GoalScene* nextGoalScene(engine::HeadlessDriver& driver, const GoalScene* from) 
 
 TEST(GoalSoak, TwentyLevelsBackToBack) {
     const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) GTEST_SKIP() << "the build has not generated its content pack";
+    KESH_NEEDS_GENERATED_PACK(false);
     GamePlatform::sharedInstance();
     const int64_t before = engine::Object::liveCount();
     // A repeated id is a replay; a jump starts the next pack's run.

@@ -47,4 +47,23 @@ bool writeSheet(const std::string& root, const std::string& name, const std::vec
     return writeTexture(root, "images/" + name + ".webp", x > 0 ? x : 8, 8);
 }
 
+bool writeTextDictionary(const std::string& root, const TextEntries& entries) {
+    const std::string path = root + "/fonts/text_en.plist";
+    if (!makeParent(path)) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& e : entries) out << "<key>" << e.first << "</key><string>" << e.second << "</string>\n";
+    out << "</dict>\n</plist>\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+const TextEntries& dialogWords() {
+    static const TextEntries words = {
+        {"level_label", "Level"},       {"high_score", "Best"},           {"history_high_score", "Record"},
+        {"final_score_name", "Result"}, {"time", "Clock"},                {"current_score", "Run"},
+        {"goal_max_time", "Time limit"}, {"goal_max_shoot", "Shot limit"}};
+    return words;
+}
+
 }  // namespace testing_support

@@ -1,8 +1,10 @@
 #pragma once
 // Small asset files written by a test into a folder of its own: sprite
 // sheets (a frame list and its texture) and single textures, in the layout
-// the game reads ("images/<name>.plist" + "images/<name>.webp").
+// the game reads ("images/<name>.plist" + "images/<name>.webp"), and the
+// text dictionary ("fonts/text_en.plist").
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -17,5 +19,14 @@ bool writeTexture(const std::string& root, const std::string& relative, int w = 
 // texture explicitly can be told from one that follows the sheet.
 bool writeSheet(const std::string& root, const std::string& name, const std::vector<std::string>& frames,
                 const std::string& metadataTexture = std::string());
+
+using TextEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Writes root/fonts/text_en.plist holding these key, text pairs.
+bool writeTextDictionary(const std::string& root, const TextEntries& entries);
+
+// The captions of the play dialogs, each key a word of its own, so a
+// caption read by the wrong key shows it.
+const TextEntries& dialogWords();
 
 }  // namespace testing_support

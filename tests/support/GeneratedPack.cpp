@@ -1,5 +1,6 @@
 #include "tests/support/GeneratedPack.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,19 @@ bool GeneratedPack::hasArt() {
     const std::string pack = root();
     std::error_code ec;
     return !pack.empty() && std::filesystem::exists(std::filesystem::path(pack) / "images" / "bubbles.plist", ec);
+}
+
+std::string GeneratedPack::missing(bool withArt) {
+    if (root().empty()) return "the build has not generated its content pack";
+    if (withArt && !hasArt()) return "the build has not drawn its art pack";
+    return std::string();
+}
+
+bool GeneratedPack::requiredHere() {
+    const char* ci = std::getenv("CI");
+    if (!ci) return false;
+    const std::string value(ci);
+    return value == "true" || value == "1";
 }
 
 }  // namespace testing_support

@@ -47,6 +47,13 @@ inline engine::LabelBMFont* labelReading(engine::Node* parent, const std::string
     return nullptr;
 }
 
+// The texts of the child labels, in child order.
+inline std::vector<std::string> labelTexts(engine::Node* parent) {
+    std::vector<std::string> out;
+    for (engine::LabelBMFont* label : childrenOf<engine::LabelBMFont>(parent)) out.push_back(label->getString());
+    return out;
+}
+
 // Every child label reading text.
 inline std::vector<engine::LabelBMFont*> labelsReading(engine::Node* parent, const std::string& text) {
     std::vector<engine::LabelBMFont*> out;

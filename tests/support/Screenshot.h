@@ -18,6 +18,12 @@ struct ScreenCompare {
     std::string message;
 };
 
+// The pixels a play screen may differ by from its reference. The software
+// renderer draws a frame alike in every build (Debug with the sanitizers
+// and Release both match exactly), so this only leaves room for a stray
+// edge pixel; one wrong digit of a score changes hundreds.
+constexpr int kPlayScreenSlack = 40;
+
 ScreenCompare compareWithReference(const engine::Image& actual, const std::string& referencePath,
                                    int tolerance = 8, int maxDifferent = 200);
 

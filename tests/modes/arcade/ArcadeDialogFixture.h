@@ -1,7 +1,7 @@
 #pragma once
 // A headless context with the Puzzle fixture pack plus the frames only the
-// Arcade scene and its dialogs show, its sheets loaded, and the log kept.
-// The pack has no dictionary, so every dialog word reads "Undefined".
+// Arcade scene and its dialogs show, its sheets loaded, the dialog words
+// (testing_support::dialogWords) as its dictionary, and the log kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "core/TextFactory.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
+#include "tests/support/AssetFixture.h"
 #include "tests/support/PuzzleFixtures.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
         Layout::init();
         AssetsHelper::init();
         AssetsHelper::loadGameScene();
+        ASSERT_TRUE(testing_support::writeTextDictionary(root, testing_support::dialogWords()));
         TextFactory::purge();
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
     }

@@ -75,13 +75,13 @@ TEST_F(ArcadeDialogsTest, PauseDialogLinesButtonsAndPlaces) {
         EXPECT_EQ(pause->getChildren().back(), background) << "added last";
 
         engine::LabelBMFont* line = pause->getLevelLine();
-        EXPECT_EQ(line->getString(), "Undefined 12");
-        EXPECT_TRUE(logged("[ArcadeScene] level label:Undefined"));
+        EXPECT_EQ(line->getString(), "Level 12");
+        EXPECT_TRUE(logged("[ArcadeScene] level label:Level"));
         EXPECT_FLOAT_EQ(line->getScale(), 0.9f);
         EXPECT_EQ(line->getFntFile(), "fonts/default.fnt");
         EXPECT_FLOAT_EQ(line->getPositionY(), 568.f + 350.f - 85.f - line->getContentSize().height / 2.f);
         engine::LabelBMFont* caption = pause->getBestCaption();
-        EXPECT_EQ(caption->getString(), "Undefined");
+        EXPECT_EQ(caption->getString(), "Best");
         EXPECT_EQ(caption->isVisible(), c.best != 0);
         EXPECT_EQ(caption->getPosition(),
                   engine::Vec2(line->getPositionX() - 45.f, line->getPositionY() - line->getContentSize().height / 2.f - 19.f));
@@ -124,7 +124,7 @@ TEST_F(ArcadeDialogsTest, LevelUpLayerCountsTheRunScoreAndCanLoseItsBanner) {
     EXPECT_EQ(banner->getPosition(), engine::Vec2(320, 568));
     EXPECT_EQ(banner->getLocalZOrder(), 0);
     engine::LabelBMFont* caption = up->getCaption();
-    EXPECT_EQ(caption->getString(), "Undefined");
+    EXPECT_EQ(caption->getString(), "Run");
     EXPECT_EQ(caption->getFntFile(), "fonts/default.fnt");
     EXPECT_EQ(caption->getPosition(), engine::Vec2(320, 568 - 60 - 16 - caption->getContentSize().height / 2.f));
     engine::LabelBMFont* score = up->getLevelUpScoreLabel();
@@ -170,9 +170,11 @@ TEST_F(ArcadeDialogsTest, GameOverDialogShowsTheBestAndCountsUpFromIt) {
             EXPECT_EQ(badge->getPosition(), engine::Vec2(320, 776 - 50));
             EXPECT_EQ(badge->getLocalZOrder(), 3);
         }
+        EXPECT_EQ(failed->getBestCaption()->getString(), "Best");
         EXPECT_EQ(failed->getBestCaption()->getPosition(), engine::Vec2(320, 618));
         EXPECT_EQ(failed->getBestCaption()->getFntFile(), "fonts/top_score.fnt");
         EXPECT_EQ(failed->getBestNumber()->getString(), c.bestText);
+        EXPECT_EQ(failed->getFinalCaption()->getString(), "Result");
         EXPECT_EQ(failed->getFinalCaption()->getFntFile(), "fonts/default.fnt");
         EXPECT_EQ(failed->getFinalScoreLabel()->getString(), c.finalText);
         EXPECT_FLOAT_EQ(failed->getFinalScoreLabel()->getPositionX(), 320.f);
@@ -242,7 +244,7 @@ TEST_F(ArcadeDialogsTest, LevelClearedDialogIsBuiltHidden) {
     EXPECT_EQ(title->getPosition(), engine::Vec2(320, 918 - 92 - 50));
     std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(cleared.get());
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0]->getString(), "Undefined");
+    EXPECT_EQ(labels[0]->getString(), "Result");
     EXPECT_EQ(labels[0]->getFntFile(), "fonts/default_small.fnt");
     EXPECT_EQ(labels[0]->getPosition(), engine::Vec2(320, 638));
     EXPECT_EQ(labels[1], cleared->getClearedScoreLabel());

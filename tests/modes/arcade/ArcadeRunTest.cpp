@@ -33,7 +33,7 @@ class ArcadeRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pack = testing_support::GeneratedPack::root();
-        if (pack.empty()) GTEST_SKIP() << "the build has not generated its content pack";
+        KESH_NEEDS_GENERATED_PACK(false);
         engine::setLogSink([](const std::string&) {});
         ScriptedPlay::prepareServices(driver, pack);
         TargetSceneBuilders::restoreDefaults();

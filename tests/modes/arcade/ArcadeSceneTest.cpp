@@ -79,7 +79,7 @@ TEST_F(ArcadeSceneTest, SetUpStoresTheStartBuildsHiddenDialogsAndPointsTheRelayH
     EXPECT_FLOAT_EQ(scene->getLevelUpLayer()->getScale(), 1.f);
     EXPECT_FLOAT_EQ(scene->getClearedLayer()->getScale(), 0.2f);
     EXPECT_FLOAT_EQ(scene->getFailedLayer()->getScale(), 0.2f);
-    EXPECT_EQ(scene->getPauseLayer()->getLevelLine()->getString(), "Undefined 3");
+    EXPECT_EQ(scene->getPauseLayer()->getLevelLine()->getString(), "Level 3");
 
     // 80-wide fixture buttons.
     EXPECT_EQ(scene->getPauseButton()->getPosition(), engine::Vec2(640 - 40 - 2, 112));

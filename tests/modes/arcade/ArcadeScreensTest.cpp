@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ArcadeAchivementManager.h"
 #include "core/ArcadeRecord.h"
@@ -13,9 +14,11 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Image.h"
+#include "modes/arcade/ArcadeFailedLayer.h"
 #include "modes/arcade/ArcadeGameLayer.h"
 #include "modes/arcade/ArcadeScene.h"
 #include "tests/support/GeneratedPack.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/support/ScriptedPlay.h"
 #include "tests/support/Screenshot.h"
 
@@ -27,7 +30,7 @@ class ArcadeScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pack = testing_support::GeneratedPack::root();
-        if (!testing_support::GeneratedPack::hasArt()) GTEST_SKIP() << "the build has not drawn its art pack";
+        KESH_NEEDS_GENERATED_PACK(true);
         engine::setLogSink([](const std::string&) {});
         ScriptedPlay::prepareServices(driver, pack);
     }
@@ -47,7 +50,8 @@ protected:
     void expectMatches(const char* name) {
         const engine::Image frame = testing_support::grabFrame();
         const auto cmp = testing_support::compareWithReference(
-            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8, 600);
+            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8,
+            testing_support::kPlayScreenSlack);
         EXPECT_TRUE(cmp.matched) << cmp.message;
     }
 
@@ -88,6 +92,8 @@ TEST_F(ArcadeScreensTest, GameOverDialogWithTheFirstPlace) {
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->topPlace(), 1);
     driver.stepSeconds(1.5f);  // the badge and its burst
+    EXPECT_EQ(testing_support::labelTexts(scene->getFailedLayer()),
+              (std::vector<std::string>{"Score", "1250", "Best", "1000"}));
     expectMatches("arcade_game_over_dialog");
 }
 

@@ -16,10 +16,6 @@
 
 namespace {
 
-const char* const kWords[][2] = {{"level_label", "Level"},          {"high_score", "Best"},
-                                 {"history_high_score", "Record"},   {"final_score_name", "Result"},
-                                 {"goal_max_time", "Time limit"},    {"goal_max_shoot", "Shot limit"}};
-
 class GoalDialogFixture : public ArcadeDialogFixture {
 protected:
     void SetUp() override {
@@ -30,12 +26,6 @@ protected:
                                                       {"back_normal.png", engine::Size(120, 80)},
                                                       {"back_selected.png", engine::Size(120, 80)}}));
         AssetsHelper::loadHelpScene();
-        // Words of their own, so each caption can be told by its text.
-        std::ofstream words(root + "/fonts/text_en.plist");
-        words << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-        for (const auto& w : kWords) words << "<key>" << w[0] << "</key><string>" << w[1] << "</string>\n";
-        words << "</dict>\n</plist>\n";
-        words.close();
         TextFactory::purge();
         AchivementManager::purgeAchivementManager();
         GamePlatform::sharedInstance()->init();

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameConfig.h"
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -31,7 +32,7 @@ class GoalScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pack = testing_support::GeneratedPack::root();
-        if (!testing_support::GeneratedPack::hasArt()) GTEST_SKIP() << "the build has not drawn its art pack";
+        KESH_NEEDS_GENERATED_PACK(true);
         engine::setLogSink([](const std::string&) {});
         ScriptedPlay::prepareServices(driver, pack);
     }
@@ -42,7 +43,8 @@ protected:
     void expectMatches(const char* name) {
         const engine::Image frame = testing_support::grabFrame();
         const auto cmp = testing_support::compareWithReference(
-            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8, 600);
+            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8,
+            testing_support::kPlayScreenSlack);
         EXPECT_TRUE(cmp.matched) << cmp.message;
     }
     // Level 6 of the pack (its track, map, shooter and shot limit) with
@@ -115,13 +117,15 @@ TEST_F(GoalScreensTest, ClearedDialogWithItsStars) {
     const ScriptedPlay::Result result = player.playToEnd();
     ASSERT_EQ(result.outcome, ScriptedPlay::Outcome::Cleared);
     driver.stepSeconds(2.f);  // the new-record mark and its burst
+    auto* scene = dynamic_cast<GoalScene*>(player.playScene());
+    ASSERT_NE(scene, nullptr);
+    GoalClearedLayer* dialog = scene->getClearedLayer();
+    EXPECT_EQ(testing_support::labelTexts(dialog),
+              (std::vector<std::string>{"Best score", "45", "Score", "45", "Time", "114"}));
     expectMatches("challenge_cleared_dialog");
 
     // Seven digits on the record and score lines keep clear of both
     // captions, inside the dialog.
-    auto* scene = dynamic_cast<GoalScene*>(player.playScene());
-    ASSERT_NE(scene, nullptr);
-    GoalClearedLayer* dialog = scene->getClearedLayer();
     engine::LabelBMFont* values[] = {dialog->getHistoryScoreLabel(), dialog->getClearedScoreLabel()};
     for (engine::LabelBMFont* value : values) value->setString("1234567");
     driver.step(1);

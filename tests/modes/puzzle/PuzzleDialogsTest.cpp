@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
@@ -159,14 +158,13 @@ TEST_F(PuzzleDialogsTest, PauseDialogWithABestScore) {
     engine::LabelBMFont* title = labels[0];
     engine::LabelBMFont* caption = labels[1];
     engine::LabelBMFont* best = labels[2];
-    // No dictionary in the fixture pack: its words read "Undefined".
-    EXPECT_EQ(title->getString(), "Undefined 2-15");
-    EXPECT_TRUE(logged("[PuzzleScene] level label:Undefined"));
+    EXPECT_EQ(title->getString(), "Level 2-15");
+    EXPECT_TRUE(logged("[PuzzleScene] level label:Level"));
     EXPECT_FLOAT_EQ(title->getScale(), 0.9f);
     // 85 below the top of the 700-high background.
     EXPECT_FLOAT_EQ(title->getPositionY(), 568.f + 350.f - 85.f - title->getContentSize().height / 2.f);
     EXPECT_EQ(title->getFntFile(), "fonts/default.fnt");
-    EXPECT_EQ(caption->getString(), "Undefined");
+    EXPECT_EQ(caption->getString(), "Best");
     EXPECT_TRUE(caption->isVisible());
     EXPECT_FLOAT_EQ(caption->getScale(), 0.8f);
     EXPECT_EQ(best->getString(), "4321");
@@ -200,7 +198,7 @@ TEST_F(PuzzleDialogsTest, PauseDialogWithoutABestAndWithSoundOff) {
     engine::Layer* pause = scene->getPauseLayer();
     std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(pause);
     ASSERT_EQ(labels.size(), 3u);
-    EXPECT_EQ(labels[0]->getString(), "Undefined 1-7");
+    EXPECT_EQ(labels[0]->getString(), "Level 1-7");
     // The title moves 23 lower into the room of the missing best line.
     EXPECT_FLOAT_EQ(labels[0]->getPositionY(), 568.f + 350.f - 108.f - labels[0]->getContentSize().height / 2.f);
     EXPECT_FALSE(labels[1]->isVisible());
@@ -222,17 +220,17 @@ TEST_F(PuzzleDialogsTest, ALongLevelWordIsCutAt99BytesOnACharacterStart) {
         {"Level", "Level 2-15"},
         {"A" + euros, "A" + euros.substr(0, 96)},
     };
-    // The other tests read the fixture pack without a dictionary.
-    struct DropTexts {
-        std::string file;
-        ~DropTexts() {
-            std::remove(file.c_str());
+    // The other tests read the fixture's own dictionary.
+    struct PutBackTexts {
+        std::string root;
+        ~PutBackTexts() {
+            testing_support::writeTextDictionary(root, testing_support::dialogWords());
             TextFactory::purge();
         }
-    } drop{root + "/fonts/text_en.plist"};
+    } putBack{root};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.size());
-        ASSERT_TRUE(writeFile(drop.file,
+        ASSERT_TRUE(writeFile(root + "/fonts/text_en.plist",
                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
                               "<key>level_label</key><string>" +
                                   c.word + "</string>\n</dict>\n</plist>\n"));
@@ -271,6 +269,9 @@ TEST_F(PuzzleDialogsTest, ClearedDialogContents) {
     std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(cleared);
     ASSERT_EQ(labels.size(), 6u);
     // Best caption and value, final caption and value, time caption and value.
+    EXPECT_EQ(labels[0]->getString(), "Record");
+    EXPECT_EQ(labels[2]->getString(), "Result");
+    EXPECT_EQ(labels[4]->getString(), "Clock");
     EXPECT_EQ(labels[1]->getString(), "");
     EXPECT_EQ(labels[1]->getFntFile(), "fonts/top_score.fnt");
     EXPECT_FLOAT_EQ(labels[2]->getScale(), 0.85f);
@@ -363,6 +364,7 @@ TEST_F(PuzzleDialogsTest, FailedDialogContents) {
     engine::Layer* failed = scene->getLevelFailedLayer();
     std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(failed);
     ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->getString(), "Result");
     EXPECT_FLOAT_EQ(labels[0]->getScale(), 1.1f);
     EXPECT_FLOAT_EQ(labels[0]->getPositionY(), 568.f - 350.f + 285.f + labels[0]->getContentSize().height / 2.f);
     EXPECT_EQ(labels[1]->getString(), "0");

@@ -1,5 +1,6 @@
 #pragma once
-// A headless context with the Puzzle fixture pack and a fixture level on
+// A headless context with the Puzzle fixture pack (the dialog words of
+// testing_support::dialogWords as its dictionary) and a fixture level on
 // the search path, the services a play scene starts with, and a few reads
 // and writes of the play layer's state that the scene tests set directly.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "engine/services/HostBridge.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
+#include "tests/support/AssetFixture.h"
 #include "tests/support/PuzzleFixtures.h"
 #include "tests/support/ServiceReset.h"
 
@@ -44,6 +46,7 @@ protected:
         engine::setWallClockOverride(1700000000);
         root = driver.writablePath() + "assets";
         ASSERT_TRUE(testing_support::writePuzzleAssets(root));
+        ASSERT_TRUE(testing_support::writeTextDictionary(root, testing_support::dialogWords()));
         testing_support::useSearchRoot(root);
         Layout::init();
         AssetsHelper::init();

@@ -42,7 +42,7 @@ class PuzzleScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pack = testing_support::GeneratedPack::root();
-        if (!testing_support::GeneratedPack::hasArt()) GTEST_SKIP() << "the build has not drawn its art pack";
+        KESH_NEEDS_GENERATED_PACK(true);
         engine::setLogSink([](const std::string&) {});
         ScriptedPlay::prepareServices(driver, pack);
     }
@@ -76,7 +76,8 @@ protected:
     void expectMatches(const char* name) {
         const engine::Image frame = testing_support::grabFrame();
         const auto cmp = testing_support::compareWithReference(
-            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8, 600);
+            frame, std::string(KESH_FIXTURES) + "/screens/" + name + ".png", 8,
+            testing_support::kPlayScreenSlack);
         EXPECT_TRUE(cmp.matched) << cmp.message;
     }
 
@@ -104,7 +105,11 @@ TEST_F(PuzzleScreensTest, ClearedDialogAfterItsStarShow) {
     ScriptedPlay::Options options;
     options.seed = 5;
     ScriptedPlay player(driver, options);
-    ASSERT_NE(clearedAfterItsShow(player, 4280), nullptr);
+    PuzzleScene* scene = clearedAfterItsShow(player, 4280);
+    ASSERT_NE(scene, nullptr);
+    // The time bonus has been added to the score and to the new best.
+    EXPECT_EQ(testing_support::labelTexts(scene->getLevelClearedLayer()),
+              (std::vector<std::string>{"Best score", "8680", "Score", "8680", "Time bonus", "4400"}));
     expectMatches("puzzle_cleared_dialog");
 }
 

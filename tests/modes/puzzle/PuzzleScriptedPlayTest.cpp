@@ -23,7 +23,7 @@ class PuzzleScriptedPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pack = testing_support::GeneratedPack::root();
-        if (pack.empty()) GTEST_SKIP() << "the build has not generated its content pack";
+        KESH_NEEDS_GENERATED_PACK(false);
         // Whole levels log thousands of lines.
         engine::setLogSink([](const std::string&) {});
         ScriptedPlay::prepareServices(driver, pack);
