@@ -346,6 +346,9 @@ protected:
     // The map, then the tracks; a level without a shooter point gets the
     // mode's cannot-start step in place of the tracks.
     void layTracks(Level* level);
+    // The level the scene opened, as the log lines name it: a level file
+    // that did not read has no id of its own. By default the level's id.
+    virtual std::string openedLevelName(Level* level) const;
     // The level's pieces once its tracks are laid: its numbers, the
     // particles, the shooter and the current and next balls.
     void initPlayPieces(Level* level);

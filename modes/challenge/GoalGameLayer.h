@@ -36,6 +36,8 @@ public:
     bool initWithLevel(Level* level);
     void initFrameLayer(Level* level);
     void initGameCantStartLayer() override;
+    // "3 (level/challenge/3.dqv)": the stored current level and its file.
+    std::string openedLevelName(Level* level) const override;
     // Not called by the game: the record and unlock of the cannot-start
     // path for an id.
     void jumpToNextLevel(int id);
