@@ -434,6 +434,9 @@ protected:
     engine::ParticleSystem* m_laserParticle = nullptr;
     Ball* m_currentBall = nullptr;
     Ball* m_nextBall = nullptr;
+    // The hidden laser ball of the beam on screen, where the laser ball does
+    // not fly; removeLaserFinish takes it out of the batch.
+    engine::Ptr<Ball> m_laserBall;
     engine::Ptr<engine::RefArray<BubbleProbability>> m_bubbleProbability;
     engine::Ptr<engine::RefArray<SkillProbability>> m_skillProbability;
     std::set<int> m_boardColors;
