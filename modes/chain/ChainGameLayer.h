@@ -368,6 +368,9 @@ protected:
     }
     // Whether the relay's layer slot is empty or this layer; logged when not.
     bool servesThis(const ChainGameLayer* slot) const;
+    // A shot ball took a map star: the star sound, the ball's trail stops
+    // and its colour's burst goes off at the star.
+    void starTaken(Ball* ball, const engine::Node* star);
     // A node's box from its position and content size (anchor at the centre).
     static engine::Rect boxOf(const engine::Node* node);
 
@@ -431,6 +434,9 @@ protected:
     engine::ParticleSystem* m_laserParticle = nullptr;
     Ball* m_currentBall = nullptr;
     Ball* m_nextBall = nullptr;
+    // The hidden laser ball of the beam on screen, where the laser ball does
+    // not fly; removeLaserFinish takes it out of the batch.
+    engine::Ptr<Ball> m_laserBall;
     engine::Ptr<engine::RefArray<BubbleProbability>> m_bubbleProbability;
     engine::Ptr<engine::RefArray<SkillProbability>> m_skillProbability;
     std::set<int> m_boardColors;
