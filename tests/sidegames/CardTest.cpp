@@ -69,7 +69,8 @@ TEST_F(CardTest, ValueColoursAndLabelThroughEveryDoubling) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getFontName(), "Consolas");
     EXPECT_EQ(label->getFontSize(), 60.f);
-    // No "Consolas" in the pack: the engine's default TTF stands in.
+    // This scratch pack has no "Consolas" (the built pack does): the
+    // engine's default TTF stands in.
     EXPECT_EQ(label->getResolvedFontPath(), root + "/" + engine::LabelTTF::defaultFontFile());
     EXPECT_EQ(label->getPosition(), engine::Vec2(70.f, 70.f));
     EXPECT_EQ(layerOf(card)->getContentSize(), engine::Size(140.f, 140.f));
