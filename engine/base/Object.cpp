@@ -10,9 +10,12 @@ namespace engine {
 
 namespace {
 std::atomic<int64_t> s_liveObjects{0};
+std::atomic<uint64_t> s_madeObjects{0};
 }
 
-Object::Object() { s_liveObjects.fetch_add(1, std::memory_order_relaxed); }
+Object::Object() : m_serial(s_madeObjects.fetch_add(1, std::memory_order_relaxed) + 1) {
+    s_liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
 
 Object::~Object() { s_liveObjects.fetch_sub(1, std::memory_order_relaxed); }
 

@@ -25,9 +25,14 @@ public:
 
     // Objects made and not yet destroyed, process-wide (leak checks).
     static int64_t liveCount();
+    // This object's place in the order objects were made, process-wide.
+    // Unlike its address, which a later object may get once this one is
+    // gone, no other object ever has it: "is this still the one I saw".
+    uint64_t serial() const { return m_serial; }
 
 private:
     int32_t m_refCount = 1;
+    uint64_t m_serial;
 };
 
 // Allocates T, runs its virtual init(), and autoreleases it. A false init

@@ -143,10 +143,12 @@ void Director::drawFrame(float dt) {
     m_context.actions().tick(dt);
     processSceneChanges(dt);
 
-    const Transform2D toPixels = m_view ? m_view->designToPixels() : Transform2D{};
-    m_renderer->beginFrame(Color4B::BLACK, toPixels);
-    if (Scene* scene = getRunningScene()) scene->visit(*m_renderer, Transform2D{});
-    m_renderer->endFrame();
+    if (m_drawsScenes) {
+        const Transform2D toPixels = m_view ? m_view->designToPixels() : Transform2D{};
+        m_renderer->beginFrame(Color4B::BLACK, toPixels);
+        if (Scene* scene = getRunningScene()) scene->visit(*m_renderer, Transform2D{});
+        m_renderer->endFrame();
+    }
     // Sounds wait until a frame is on screen, and then load one a frame.
     m_context.audio().loadPreloaded(1);
 

@@ -67,6 +67,11 @@ public:
     bool isDepthTest() const { return m_depthTest; }
     void setDisplayStats(bool on) { m_displayStats = on; }
     bool isDisplayStats() const { return m_displayStats; }
+    // Off: frames leave the scene graph undrawn (input, timers, actions and
+    // scene changes run as ever), for headless play that nothing looks at,
+    // such as a long table of scripted plays. On by default.
+    void setDrawsScenes(bool on) { m_drawsScenes = on; }
+    bool drawsScenes() const { return m_drawsScenes; }
 
     // The design area (the view's visible size; 640 × 1136 without a view).
     Size getVisibleSize() const;
@@ -103,6 +108,7 @@ private:
     bool m_endRequested = false;
     bool m_ended = false;
     bool m_displayStats = false;
+    bool m_drawsScenes = true;
     bool m_depthTest = false;
     double m_animationInterval = 1.0 / 60.0;
     std::vector<InputEvent> m_input;

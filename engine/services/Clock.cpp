@@ -17,7 +17,14 @@ struct Override {
     int64_t steadyBase = 0;
     int64_t steadyOffset = 0;
     int64_t steadyLast = 0;
+    // Tied to played frames (by this many hosts): their time so far.
+    int framesTied = 0;
+    double frameSeconds = 0.0;
 };
+
+// Where a tied steady clock starts; above zero, which callers may take for
+// "never".
+constexpr int64_t kTiedSteadyStart = 1000;
 
 Override& clockOverride() {
     static Override o;
@@ -31,10 +38,15 @@ int64_t realSteadySeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }
 
+// The steady clock's own time, before the wall clock's moves are added.
+int64_t steadyBaseNow(const Override& o) {
+    return o.framesTied > 0 ? kTiedSteadyStart + static_cast<int64_t>(o.frameSeconds) : realSteadySeconds();
+}
+
 void beginOverride(Override& o) {
     if (o.active) return;
     o.active = true;
-    o.steadyBase = realSteadySeconds();
+    o.steadyBase = steadyBaseNow(o);
 }
 
 }  // namespace
@@ -72,9 +84,34 @@ void clearWallClockOverride() {
 int64_t steadySeconds() {
     Override& o = clockOverride();
     std::lock_guard<std::mutex> lock(o.mutex);
-    const int64_t now = (o.active ? o.steadyBase : realSteadySeconds()) + o.steadyOffset;
+    const int64_t now = (o.active ? o.steadyBase : steadyBaseNow(o)) + o.steadyOffset;
     if (now > o.steadyLast) o.steadyLast = now;
     return o.steadyLast;
+}
+
+void tieSteadyClockToFrames() {
+    Override& o = clockOverride();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    // A host inside another plays on the same clock.
+    if (o.framesTied++ > 0) return;
+    // Nothing of an earlier run carries over: its frames, its moves of the
+    // wall clock, its highest reading.
+    o.frameSeconds = 0.0;
+    o.steadyOffset = 0;
+    o.steadyLast = 0;
+    if (o.active) o.steadyBase = kTiedSteadyStart;
+}
+
+void advanceSteadyClockByFrame(double seconds) {
+    Override& o = clockOverride();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    if (o.framesTied > 0 && seconds > 0.0) o.frameSeconds += seconds;
+}
+
+void untieSteadyClock() {
+    Override& o = clockOverride();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    if (o.framesTied > 0) --o.framesTied;
 }
 
 }  // namespace engine

@@ -20,4 +20,15 @@ void clearWallClockOverride();
 // Whole seconds of a clock that only goes forward (from an arbitrary start).
 int64_t steadySeconds();
 
+// A host that plays frames of a fixed length (the headless driver) ties the
+// steady clock to them, so that a run does not depend on how fast the
+// machine plays it: from the tie on, the steady clock starts from the same
+// value every time and, while the wall clock is not pinned, counts the frame
+// time handed to advanceSteadyClockByFrame instead of real time. Pinned, it
+// moves only with the wall clock, as above. Untied, it follows real time
+// again.
+void tieSteadyClockToFrames();
+void advanceSteadyClockByFrame(double seconds);
+void untieSteadyClock();
+
 }  // namespace engine

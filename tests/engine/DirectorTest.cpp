@@ -113,6 +113,38 @@ namespace {
 // A call-back still pending when the engine goes away may hold the last
 // reference to a scene; tearing down must release it while everything the
 // scene's nodes touch still exists.
+// Undrawn frames still play: timers, actions and scene changes go on.
+TEST_F(DirectorTest, UndrawnFramesPlayAsDrawnOnesAndDrawNothing) {
+    struct Counted : Layer {
+        int* draws = nullptr;
+        void draw(Renderer& renderer, const Transform2D& world) override {
+            ++*draws;
+            Layer::draw(renderer, world);
+        }
+    };
+    int draws = 0, ticks = 0;
+    bool acted = false;
+    Scene* scene = Scene::create();
+    auto* layer = makeAutoreleased<Counted>();
+    layer->draws = &draws;
+    scene->addChild(layer);
+    layer->schedule("tick", [&](float) { ++ticks; });
+    layer->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { acted = true; })));
+    driver.director().setDrawsScenes(false);
+    driver.runScene(scene);
+    driver.stepSeconds(1.f);
+    EXPECT_EQ(draws, 0);
+    EXPECT_GE(ticks, 59);
+    EXPECT_TRUE(acted);
+    driver.director().setDrawsScenes(true);
+    driver.step(1);
+    EXPECT_EQ(draws, 1);
+    driver.director().setDrawsScenes(false);
+    driver.director().replaceScene(recordingScene(&journal, "b"));
+    driver.step(1);
+    EXPECT_EQ(journal, (Journal{"b.enter", "b.enterDone"}));
+}
+
 TEST(ContextTeardownTest, PendingCallbackHoldingItsOwnSceneIsReleasedSafely) {
     auto driver = std::make_unique<HeadlessDriver>();
     Journal journal;

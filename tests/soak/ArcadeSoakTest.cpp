@@ -6,6 +6,7 @@
 // has been released.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/GameConfig.h"
@@ -49,7 +50,7 @@ TEST(ArcadeSoak, RunsBackToBack) {
     {
         engine::HeadlessDriver driver;
         engine::setLogSink([](const std::string&) {});
-        ScriptedPlay::prepareServices(driver, pack);
+        const ScriptedPlay::Services services(driver, pack);
         TargetSceneBuilders::restoreDefaults();
         driver.runScene(ArcadeScene::scene());
         for (int run = 0; run < kRuns; ++run) {
@@ -61,10 +62,11 @@ TEST(ArcadeSoak, RunsBackToBack) {
             ASSERT_TRUE(player.attach());
             // Two levels up, then the chain is let roll out to game over.
             for (int level = 2; level <= 3; ++level) {
-                const engine::Node* from = player.playScene();
+                // By serial: the next scene may get the freed address of this one.
+                const uint64_t from = player.playScene() ? player.playScene()->serial() : 0;
                 player.playUntil([&] {
                     ArcadeScene* scene = runningArcade(driver);
-                    return scene && scene != from && scene->getLevelId() == level;
+                    return scene && scene->serial() != from && scene->getLevelId() == level;
                 });
                 levelUps += GameConfig::getArcadeCurrentLevel() == level;
                 if (run == 1 && level == 2) {
@@ -89,14 +91,15 @@ TEST(ArcadeSoak, RunsBackToBack) {
             gameOvers += result.outcome == ScriptedPlay::Outcome::Failed;
             ArcadeScene* over = runningArcade(driver);
             ASSERT_NE(over, nullptr);
+            const uint64_t overSerial = over->serial();
             if (run + 1 < kRuns) {
                 over->menuReplayCallback(nullptr);
                 over->menuReplayCallback(nullptr);  // one replacement only
                 driver.stepSeconds(0.7f);
-                ASSERT_NE(runningArcade(driver), over);
+                ASSERT_NE(runningArcade(driver), nullptr);
+                ASSERT_NE(runningArcade(driver)->serial(), overSerial);
             }
         }
-        ScriptedPlay::releaseServices(driver);
         engine::setLogSink({});
     }
     engine::AutoreleasePool::current().drain();

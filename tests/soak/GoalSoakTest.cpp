@@ -6,6 +6,7 @@
 // released.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,11 +42,13 @@ T* runningAs(engine::HeadlessDriver& driver) {
     return dynamic_cast<T*>(scene->getChildren()[0]);
 }
 
-// Steps until a play scene other than from runs; null when none comes.
-GoalScene* nextGoalScene(engine::HeadlessDriver& driver, const GoalScene* from) {
+// Steps until a play scene other than the one of serial from runs; null
+// when none comes. By serial: the next scene may get the freed address of
+// the one before.
+GoalScene* nextGoalScene(engine::HeadlessDriver& driver, uint64_t from) {
     for (int i = 0; i < 600; ++i) {
         GoalScene* scene = runningAs<GoalScene>(driver);
-        if (scene && scene != from) return scene;
+        if (scene && scene->serial() != from) return scene;
         driver.step();
     }
     return nullptr;
@@ -64,12 +67,12 @@ TEST(GoalSoak, TwentyLevelsBackToBack) {
     {
         engine::HeadlessDriver driver;
         engine::setLogSink([](const std::string&) {});
-        ScriptedPlay::prepareServices(driver, pack);
+        const ScriptedPlay::Services services(driver, pack);
         TargetSceneBuilders::restoreDefaults();
         GameConfig::setGoalMaxSeason(3);
         GameConfig::setClassicalCurrentLevel(plays[0]);
         driver.runScene(LoadingScene::scene(SCENE_GOAL));
-        GoalScene* scene = nextGoalScene(driver, nullptr);
+        GoalScene* scene = nextGoalScene(driver, 0);
         int runs = 0;
         for (size_t i = 0; i < plays.size(); ++i) {
             SCOPED_TRACE(plays[i]);
@@ -86,7 +89,7 @@ TEST(GoalSoak, TwentyLevelsBackToBack) {
             const ScriptedPlay::Result result = player.playToEnd();
             ended += result.outcome != ScriptedPlay::Outcome::Unfinished;
             if (i + 1 == plays.size()) break;
-            const GoalScene* from = scene;
+            const uint64_t from = scene->serial();
             if (plays[i + 1] == plays[i]) {
                 scene->menuReplayCallback(nullptr);
                 scene->menuReplayCallback(nullptr);  // one replacement only
@@ -110,7 +113,6 @@ TEST(GoalSoak, TwentyLevelsBackToBack) {
             GameConfig::setClassicalCurrentLevel(plays[i + 1]);
             scene = nextGoalScene(driver, from);
         }
-        ScriptedPlay::releaseServices(driver);
         engine::setLogSink({});
     }
     engine::AutoreleasePool::current().drain();

@@ -34,7 +34,7 @@ TEST(PuzzleSoak, TwentyLevelsBackToBack) {
     {
         engine::HeadlessDriver driver;
         engine::setLogSink([](const std::string&) {});
-        ScriptedPlay::prepareServices(driver, pack);
+        const ScriptedPlay::Services services(driver, pack);
         for (int i = 0; i < kLevels; ++i) {
             // Levels from every world, a new play scene for each.
             const int id = 1 + (i % 6) * 100 + i / 6 * 7;
@@ -50,7 +50,6 @@ TEST(PuzzleSoak, TwentyLevelsBackToBack) {
             cleared += result.outcome == ScriptedPlay::Outcome::Cleared;
             failed += result.outcome == ScriptedPlay::Outcome::Failed;
         }
-        ScriptedPlay::releaseServices(driver);
         engine::setLogSink({});
     }
     engine::AutoreleasePool::current().drain();

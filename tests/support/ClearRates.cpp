@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
 #include "modes/challenge/GoalGameLayer.h"
 #include "modes/challenge/GoalScene.h"
 #include "tests/support/GeneratedPack.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr float kMaxSeconds = 600.f;
 constexpr int kPerfectFramesPerShot = 24;
 constexpr int kPerfectChallengeFramesPerShot = 48;
+
+// Nothing looks at the pictures of these plays: drawing them would cost
+// most of each frame.
+void undrawn(engine::HeadlessDriver& driver) { driver.director().setDrawsScenes(false); }
 
 }  // namespace
 
@@ -34,6 +39,7 @@ std::vector<ClearRates::Level> ClearRates::measure(const std::vector<int>& ids, 
     const std::string pack = GeneratedPack::root();
     if (pack.empty()) return out;
     engine::HeadlessDriver driver;
+    undrawn(driver);
     engine::setLogSink([](const std::string&) {});
     ScriptedPlay::prepareServices(driver, pack);
     const bool challenge = mode == Mode::Challenge;
@@ -92,6 +98,7 @@ float ClearRates::secondsToExit(int id, float limit) {
     const std::string pack = GeneratedPack::root();
     if (pack.empty()) return -1.f;
     engine::HeadlessDriver driver;
+    undrawn(driver);
     engine::setLogSink([](const std::string&) {});
     ScriptedPlay::prepareServices(driver, pack);
     Config::setCurrentLevel(id);

@@ -60,6 +60,7 @@ struct PlayerView : ChainGameLayer {
         }
         return false;
     }
+    static const engine::Ptr<BallArray>& shots(const ChainGameLayer* l) { return l->*(&PlayerView::m_shootBalls); }
     static bool busy(const ChainGameLayer* l) {
         return l->*(&PlayerView::m_isShotLocked) || l->*(&PlayerView::m_isSwapping) ||
                l->*(&PlayerView::m_isLaserShowing);
@@ -212,6 +213,12 @@ void ScriptedPlay::releaseServices(engine::HeadlessDriver& driver) {
     resetGameServices();
 }
 
+ScriptedPlay::Services::Services(engine::HeadlessDriver& driver, const std::string& packRoot) : m_driver(driver) {
+    prepareServices(driver, packRoot);
+}
+
+ScriptedPlay::Services::~Services() { releaseServices(m_driver); }
+
 void ScriptedPlay::pinChance() {
     std::srand(m_options.seed);
     engine::setWallClockOverride(m_options.clockStart);
@@ -220,7 +227,7 @@ void ScriptedPlay::pinChance() {
     GamePlatform::setRandomSource([]() -> uint32_t { return 2u; });
     m_result = Result();
     m_framesSinceEnd = -1;
-    m_lastScene = nullptr;
+    m_lastScene = 0;
     m_framesWithoutScene = 0;
 }
 
@@ -253,8 +260,9 @@ ChainGameLayer* ScriptedPlay::layer() const {
 void ScriptedPlay::wait(int n) { frames(n); }
 
 void ScriptedPlay::noteScene(const engine::Node* play) {
-    if (!play || play == m_lastScene) return;
-    m_lastScene = play;
+    // By serial: a new scene may be given the address of the one it replaced.
+    if (!play || play->serial() == m_lastScene) return;
+    m_lastScene = play->serial();
     m_framesSinceEnd = -1;
     ++m_result.scenes;
 }
@@ -264,9 +272,45 @@ void ScriptedPlay::frames(int n) {
         m_driver.step(1);
         ++m_result.frames;
         if (m_result.frames % kFramesPerSecond == 0) engine::advanceWallClock(1);
+        if (m_options.afterFrame) m_options.afterFrame();
     }
     // A scene that came during these frames counts from now on.
     noteScene(playScene());
+}
+
+uint64_t ScriptedPlay::chainHash() const {
+    const ChainGameLayer* chain = layer();
+    if (!chain) return 0;
+    // FNV-1a over the state's bytes, floats by their bits.
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    auto mixInt = [&](int64_t v) { mix(&v, sizeof v); };
+    auto mixBall = [&](const Ball* ball) {
+        if (!ball) return mixInt(-1);
+        mixInt(ball->type);
+        mixInt(ball->getSkill());
+        mixInt(ball->pathIndex);
+        mix(&ball->mX, sizeof ball->mX);
+        mix(&ball->mY, sizeof ball->mY);
+        mixInt(ball->isVisible());
+    };
+    for (const auto& [track, balls] : PlayerView::chains(chain)) {
+        mix(track.data(), track.size());
+        mixInt(balls ? balls->count() : -1);
+        if (balls)
+            for (int i = 0; i < balls->count(); ++i) mixBall(balls->at(i));
+    }
+    mixBall(PlayerView::current(chain));
+    mixBall(PlayerView::next(chain));
+    if (const auto& shots = PlayerView::shots(chain)) {
+        mixInt(shots->count());
+        for (int i = 0; i < shots->count(); ++i) mixBall(shots->at(i));
+    }
+    mixInt(chain->getScore());
+    return h;
 }
 
 ScriptedPlay::Aim ScriptedPlay::aimFor(int colour, const AimFilter& only) const {

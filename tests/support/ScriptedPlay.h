@@ -82,6 +82,8 @@ public:
         // A ball that makes no run is thrown off the screen while some run
         // is in sight (see above).
         bool patient = false;
+        // Called after every frame the player plays (a recorder, say).
+        std::function<void()> afterFrame;
     };
     // A player as a newcomer plays: 0.8 s between shots, +-3 degrees of aim
     // error, no swaps.
@@ -155,6 +157,20 @@ public:
     // services' singletons, as shut-down would, before the driver goes.
     static void releaseServices(engine::HeadlessDriver& driver);
 
+    // prepareServices for as long as it lives, releaseServices when it goes,
+    // also when a failed assertion leaves a test early: the next test in the
+    // process then starts from the same services.
+    class Services {
+    public:
+        Services(engine::HeadlessDriver& driver, const std::string& packRoot);
+        ~Services();
+        Services(const Services&) = delete;
+        Services& operator=(const Services&) = delete;
+
+    private:
+        engine::HeadlessDriver& m_driver;
+    };
+
     // Seeds, pins the clock and runs the mode's play scene of the stored
     // level; false when the running scene is no play scene.
     bool start();
@@ -175,6 +191,12 @@ public:
     void wait(int frames);
     // From now on the player shoots (or, false, lets the chain run).
     void setShoot(bool on) { m_options.shoot = on; }
+
+    // A digest of the running chain layer's state: every track's balls
+    // (colour, skill, place, position, shown), the balls in hand, the shots
+    // in flight and the score; 0 without a play scene. Equal plays give
+    // equal digests frame by frame.
+    uint64_t chainHash() const;
 
     // The running play scene of the mode, or null.
     engine::Node* playScene() const;
@@ -232,7 +254,7 @@ private:
     Result m_result;
     uint32_t m_aimDraw = 1;  // the aim error's own generator
     int m_framesSinceEnd = -1;
-    const engine::Node* m_lastScene = nullptr;
+    uint64_t m_lastScene = 0;  // the serial of the last play scene met
     // Frames in a row without a play scene (a run between scenes).
     int m_framesWithoutScene = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
+#include "engine/services/Clock.h"
 
 namespace engine {
 
@@ -36,10 +37,13 @@ HeadlessDriver::HeadlessDriver(Size drawable, Drawing drawing) : m_writable(fres
     View* view = View::create("Kesh");
     view->setDesignResolutionSize(640.f, 1136.f, ResolutionPolicy::ShowAll);
     ctx.director().setView(view);
+    // Play time is the frames' time, however fast the machine plays them.
+    tieSteadyClockToFrames();
 }
 
 HeadlessDriver::~HeadlessDriver() {
     Context::install(nullptr);
+    untieSteadyClock();
     std::error_code ec;
     std::filesystem::remove_all(m_writable, ec);
 }
@@ -64,20 +68,25 @@ void HeadlessDriver::runScene(Scene* scene) {
     step(1);
 }
 
+void HeadlessDriver::frame(float dt) {
+    advanceSteadyClockByFrame(dt);
+    director().drawFrame(dt);
+}
+
 void HeadlessDriver::step(int frames) {
-    for (int i = 0; i < frames && !director().hasEnded(); ++i) director().drawFrame(m_frameTime);
+    for (int i = 0; i < frames && !director().hasEnded(); ++i) frame(m_frameTime);
 }
 
 void HeadlessDriver::stepSeconds(float seconds) {
     double played = 0.0;
     while (played + 1e-6 < seconds && !director().hasEnded()) {
-        director().drawFrame(m_frameTime);
+        frame(m_frameTime);
         played += m_frameTime;
     }
 }
 
 void HeadlessDriver::stepWith(float dt) {
-    if (!director().hasEnded()) director().drawFrame(dt);
+    if (!director().hasEnded()) frame(dt);
 }
 
 namespace {

@@ -4,7 +4,8 @@
 //
 // Making a driver installs a fresh context (headless backend, a "Kesh" view
 // with the 640 × 1136 design area, a writable folder of its own under the
-// system temp folder); destroying it tears the context down and removes that
+// system temp folder) and ties the steady clock to the frames it plays;
+// destroying it tears the context down, unties the clock and removes that
 // folder.
 #include <string>
 
@@ -60,6 +61,9 @@ public:
     void pressKey(int keyCode);
 
 private:
+    // One frame: the steady clock moves by dt, then the director plays it.
+    void frame(float dt);
+
     std::string m_writable;
     float m_frameTime = 1.f / 60.f;
 };
