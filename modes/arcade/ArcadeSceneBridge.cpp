@@ -77,3 +77,7 @@ float ArcadeSceneBridge::getBarPercentage() { return m_frameLayer ? m_frameLayer
 void ArcadeSceneBridge::levelCleared() {
     if (m_scene) m_scene->levelCleared();
 }
+
+void ArcadeSceneBridge::lifeTaken() {
+    if (m_scene) m_scene->storeLifeTaken();
+}

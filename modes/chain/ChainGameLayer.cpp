@@ -87,11 +87,14 @@ bool ChainGameLayer::initBatches(Level* level) {
     return true;
 }
 
+std::string ChainGameLayer::openedLevelName(Level* level) const { return std::to_string(level ? level->getId() : 0); }
+
 void ChainGameLayer::layTracks(Level* level) {
     initMap(level);
     if (level->getShooter().empty()) {
         // The shooter stands on the level's first shooter point.
-        engine::log("[%s] level %d has no shooter point; it cannot start", m_rules.layerName, level->getId());
+        engine::log("[%s] level %s has no shooter point; it cannot start", m_rules.layerName,
+                    openedLevelName(level).c_str());
         initGameCantStartLayer();
         return;
     }
