@@ -211,20 +211,12 @@ void ArcadeScene::menuPauseCallback(engine::Object*) {
     if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() || m_isLeaving ||
         m_isLifeLostShown)
         return;
-    AudioManager::playButton();
-    freezeChains();
-    openPauseDialog(m_pauseLayer, m_dimLayer);
-    m_gameState = STATE_PAUSED;
+    pauseInto(m_pauseLayer, m_dimLayer);
 }
 
 void ArcadeScene::menuPlayCallback(engine::Object*) {
     if (m_gameState != STATE_PAUSED || m_isLeaving) return;
-    AudioManager::playButton();
-    m_gameState = STATE_PLAYING;
-    // Each roll driver comes back as it was at the pause.
-    m_gameLayer->resumePlay();
-    m_dimLayer->setVisible(false);
-    closePauseDialog(m_pauseLayer);
+    resumeFrom(m_pauseLayer, m_dimLayer);
 }
 
 void ArcadeScene::menuDoubleCallback(engine::Object* sender) {

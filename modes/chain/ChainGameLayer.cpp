@@ -6,6 +6,7 @@
 
 #include "core/AnimationFactory.h"
 #include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
@@ -130,6 +131,15 @@ bool ChainGameLayer::servesThis(const ChainGameLayer* slot) const {
     if (!slot || slot == this) return true;
     engine::log("[%s] level end of a layer the relay no longer serves", m_rules.layerName);
     return false;
+}
+
+void ChainGameLayer::starTaken(Ball* ball, const engine::Node* star) {
+    AudioManager::playStar();
+    stopTrail(ball);
+    if (engine::ParticleSystem* burst = getClearParticle(ball->type)) {
+        burst->setPosition(star->getPosition());
+        burst->resetSystem();
+    }
 }
 
 void ChainGameLayer::schedulePlayCallbacks() {

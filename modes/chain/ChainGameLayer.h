@@ -368,6 +368,9 @@ protected:
     }
     // Whether the relay's layer slot is empty or this layer; logged when not.
     bool servesThis(const ChainGameLayer* slot) const;
+    // A shot ball took a map star: the star sound, the ball's trail stops
+    // and its colour's burst goes off at the star.
+    void starTaken(Ball* ball, const engine::Node* star);
     // A node's box from its position and content size (anchor at the centre).
     static engine::Rect boxOf(const engine::Node* node);
 

@@ -236,20 +236,13 @@ void GoalScene::menuPauseCallback(engine::Object*) {
     if (m_gameState != STATE_PLAYING || !acceptsInput() || m_gameLayer->getIsRollIn() ||
         m_gameLayer->getIsExitClosed() || levelHasEnded())
         return;
-    AudioManager::playButton();
-    freezePlay();
-    openPauseDialog(m_pauseLayer, m_dimLayer);
-    m_gameState = STATE_PAUSED;
+    pauseInto(m_pauseLayer, m_dimLayer);
 }
 
 void GoalScene::menuPlayCallback(engine::Object*) {
     if (m_gameState != STATE_PAUSED || m_isHelpShown || m_isLeaving) return;
-    AudioManager::playButton();
-    m_gameState = STATE_PLAYING;
-    thawPlay();
-    m_dimLayer->setVisible(false);
     m_rateDimLayer->setVisible(false);
-    closePauseDialog(m_pauseLayer);
+    resumeFrom(m_pauseLayer, m_dimLayer);
 }
 
 void GoalScene::showHelpLayer(float dt) {

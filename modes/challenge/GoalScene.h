@@ -97,9 +97,9 @@ protected:
     void forgetRelays() override;
     void initDialogs();
     // The level's play stops where it is: chains, actions, the level clock.
-    void freezePlay();
+    void freezePlay() override;
     // Everything frozen goes on as it was.
-    void thawPlay();
+    void thawPlay() override;
     bool acceptsInput() const;
     // The chain layer has cleared or lost the level (the poll may not have
     // seen it yet).
