@@ -1,12 +1,12 @@
 // Pictures of the front-end screens drawn by the software renderer from the
 // built content pack and compared with stored references: the main menu, an
 // open and a locked page of the Puzzle world selection, a Puzzle level grid
-// with stored records, the Challenge pack selection and the statistics
-// screen. Each
-// screen is reached as a player reaches it, from the splash through the
-// menu. KESH_UPDATE_SCREENS=1 writes missing references.
+// with stored records, the Challenge pack selection, the statistics screen
+// and both pages of the Arcade records. Each screen is reached as a player
+// reaches it, from the splash through the menu. KESH_UPDATE_SCREENS=1 writes missing references.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "core/AchivementManager.h"
 #include "core/ArcadeAchivementManager.h"
+#include "core/ArcadeRecord.h"
 #include "core/AssetsHelper.h"
 #include "core/AudioManager.h"
 #include "core/Config.h"
@@ -28,10 +29,12 @@
 #include "engine/resources/Image.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Clock.h"
 #include "frontend/AchivementScene.h"
+#include "frontend/ArcadeAchivementScene.h"
 #include "frontend/GoalPackSelectScene.h"
 #include "frontend/LevelScene.h"
 #include "frontend/MenuScene.h"
@@ -206,6 +209,65 @@ TEST_F(ScreensTest, Statistics) {
     tapMenuItem(openMenu(), MenuScene::TAG_ACHI);
     ASSERT_NE(running<AchivementScene>(), nullptr);
     expectMatches("statistics");
+}
+
+// The longest rows a table may hold: ranks up to 20, "Level-100", scores of
+// seven digits. Each row reads as three words with room between them, and
+// the badges of the first three rows stand inside their own rows.
+TEST_F(ScreensTest, ArcadeRecordsWithTwentyLongRows) {
+    for (int i = 0; i < 20; ++i)
+        ArcadeAchivementManager::sharedArcadeAchivementManager()->save(ArcadeRecord::make(100, 9999999 - 111111 * i));
+    tapMenuItem(openMenu(), MenuScene::TAG_ARCADE);
+    ArcadeAchivementScene* records = running<ArcadeAchivementScene>();
+    ASSERT_NE(records, nullptr);
+
+    constexpr float kGap = 16.f;
+    struct Row {
+        engine::Rect rank, level, score;
+        bool hasBadge = false;
+        engine::Rect badge;
+    };
+    std::vector<Row> rows(20);
+    const auto rowOf = [](const engine::Node* n) {
+        const int page = static_cast<int>(n->getPositionX()) / 640;
+        const int j = static_cast<int>(std::lround((808.f - n->getPositionY()) / 58.f));
+        return page * 10 + j;
+    };
+    for (engine::Node* child : records->getPageLayer()->getChildren()) {
+        const int i = rowOf(child);
+        ASSERT_TRUE(i >= 0 && i < 20) << child->getPositionX() << ", " << child->getPositionY();
+        const float column = std::fmod(child->getPositionX(), 640.f);
+        if (!dynamic_cast<engine::LabelBMFont*>(child)) {
+            rows[static_cast<size_t>(i)].hasBadge = true;
+            rows[static_cast<size_t>(i)].badge = child->getBoundingBox();
+        } else if (column == 150.f) {
+            rows[static_cast<size_t>(i)].rank = child->getBoundingBox();
+        } else if (column == 280.f) {
+            EXPECT_EQ(dynamic_cast<engine::LabelBMFont*>(child)->getString(), "Level-100");
+            rows[static_cast<size_t>(i)].level = child->getBoundingBox();
+        } else {
+            EXPECT_EQ(dynamic_cast<engine::LabelBMFont*>(child)->getString().size(), 7u);
+            rows[static_cast<size_t>(i)].score = child->getBoundingBox();
+        }
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Row& r = rows[i];
+        EXPECT_EQ(r.hasBadge, i < 3);
+        const engine::Rect& first = r.hasBadge ? r.badge : r.rank;
+        EXPECT_GE(r.level.minX() - first.maxX(), kGap) << "rank or badge against the level";
+        EXPECT_GE(r.score.minX() - r.level.maxX(), kGap) << "level against the score";
+        EXPECT_LE(r.score.maxX() - 640.f * static_cast<float>(i / 10), 640.f - kGap) << "the score inside the screen";
+        if (r.hasBadge) {
+            // Half a row above and below its centre, less a clear gap.
+            EXPECT_LE(r.badge.size.height, 58.f - 6.f);
+            EXPECT_LE(r.badge.size.width, 2.f * (150.f - kGap));
+        }
+    }
+    expectMatches("arcade_records_page_1");
+    drag({500, 600}, {300, 600});
+    ASSERT_EQ(records->getCurrentPage(), 1);
+    expectMatches("arcade_records_page_2");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Pictures of Challenge levels of the generated pack, drawn by the software
 // renderer at half size and compared with stored references: a level in
-// play with four goals and its limit on the HUD, and the cleared dialog
-// after its star show. KESH_UPDATE_SCREENS=1 writes missing references.
+// play with four goals and its limit on the HUD, the cleared dialog after
+// its star show, and the first level's help picture. KESH_UPDATE_SCREENS=1 writes missing references.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "modes/challenge/GoalClearedLayer.h"
 #include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalGameLayer.h"
+#include "modes/challenge/GoalHelpLayer.h"
 #include "modes/challenge/GoalScene.h"
 #include "tests/support/GeneratedPack.h"
 #include "tests/support/NodeQueries.h"
@@ -141,6 +142,22 @@ TEST_F(GoalScreensTest, ClearedDialogWithItsStars) {
         EXPECT_LE(box.maxX(), background->getBoundingBox().maxX() - 40.f);
     }
     expectMatches("challenge_cleared_seven_digits");
+}
+
+// Level 1's help picture, slid in over the stopped level; it says, in a line
+// of its own, that the balls left after the goals must still be cleared.
+TEST_F(GoalScreensTest, HelpPictureOfTheFirstLevel) {
+    GameConfig::setClassicalCurrentLevel(1);
+    ScriptedPlay::Options options;
+    options.seed = 3;
+    ScriptedPlay player(driver, options, ScriptedPlay::challenge());
+    ASSERT_TRUE(player.start());
+    driver.stepSeconds(3.5f);  // shown 2.7 s in; a 0.5 s slide
+    auto* scene = dynamic_cast<GoalScene*>(player.playScene());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->getHelpLayer()->isVisible());
+    EXPECT_EQ(scene->getHelpLayer()->getPosition(), engine::Vec2(0.f, 0.f));
+    expectMatches("challenge_help");
 }
 
 }  // namespace

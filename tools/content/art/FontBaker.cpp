@@ -180,11 +180,17 @@ bool FontBaker::writeAll(Output& out) {
         s.shadow = shadow;
         return s;
     };
+    const auto narrow = [](TextStyle s, double widthScale) {
+        s.widthScale = widthScale;
+        return s;
+    };
     const FontLook fonts[] = {
         {"default", style(34, 0xFFFFFF, 0xE4F2FA, 2.5, 0)},
         {"default_small", style(26, 0xFFFFFF, 0xE4F2FA, 2.0, 0)},
         {"score", style(36, 0xFFF6B0, 0xF4A51A, 3.0, 0)},
-        {"comb", style(42, 0xFFD2EE, 0xE0408F, 3.0, 2)},
+        // Narrow enough that a records row ("20", "Level-100", seven digits)
+        // reads as three words at its fixed columns.
+        {"comb", narrow(style(40, 0xFFD2EE, 0xE0408F, 3.0, 2), 0.7), 0.7},
         {"top_score", style(48, 0xFFF1A8, 0xF29A12, 3.5, 3), 0.55},
     };
     bool ok = true;

@@ -409,35 +409,38 @@ CanvasPtr checkIcon() {
     return c;
 }
 
+// A records badge, 48 x 52 with its ribbon, so that badges on rows 58 apart
+// never touch and the "Level-" text beside stays clear.
 CanvasPtr medal(int place) {
-    CanvasPtr c = blank(68, 68);
+    CanvasPtr c = blank(48, 52);
     cairo_t* cr = c->cr();
     static const uint32_t tops[3] = {0xFFE98A, 0xF1F4F8, 0xF3C9A0};
     static const uint32_t bottoms[3] = {0xE8A317, 0x9AA6B4, 0xB86B32};
-    cairo_move_to(cr, 22, 2);
-    cairo_line_to(cr, 32, 30);
-    cairo_line_to(cr, 26, 34);
-    cairo_line_to(cr, 12, 4);
+    const double cx = 24, cy = 31, r = 18;
+    cairo_move_to(cr, 10, 1);
+    cairo_line_to(cr, 18, 1);
+    cairo_line_to(cr, 27, 17);
+    cairo_line_to(cr, 20, 20);
     cairo_close_path(cr);
-    cairo_move_to(cr, 46, 2);
-    cairo_line_to(cr, 36, 30);
-    cairo_line_to(cr, 42, 34);
-    cairo_line_to(cr, 56, 4);
+    cairo_move_to(cr, 38, 1);
+    cairo_line_to(cr, 30, 1);
+    cairo_line_to(cr, 21, 17);
+    cairo_line_to(cr, 28, 20);
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 0.85, 0.25, 0.3);
     cairo_fill(cr);
-    cairo_arc(cr, 34, 42, 23, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     setColor(cr, ui::kInk);
     cairo_set_line_width(cr, 3);
     cairo_stroke_preserve(cr);
-    fillVertical(cr, 19, 65, Color::hex(tops[place - 1]), Color::hex(bottoms[place - 1]));
-    cairo_arc(cr, 34, 42, 17, 0, 2 * kPi);
+    fillVertical(cr, cy - r, cy + r, Color::hex(tops[place - 1]), Color::hex(bottoms[place - 1]));
+    cairo_arc(cr, cx, cy, r - 5, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     char text[16];
     std::snprintf(text, sizeof text, "%d", place);
-    Lettering::drawCentred(cr, text, 34, 42, labelStyle(26));
+    Lettering::drawCentred(cr, text, cx, cy, labelStyle(22));
     return c;
 }
 
@@ -676,17 +679,27 @@ CanvasPtr helpPage(int page) {
                 cairo_paint(cr);
                 cairo_restore(cr);
             }
-            const double after = Lettering::drawWrapped(cr, row.text, 330, y + 12, 330, body);
-            y = std::max(after, y + 80) + 20;
+            const double after = Lettering::drawWrapped(cr, row.text, 335, y + 12, 360, body);
+            y = std::max(after, y + 72) + 14;
         }
         CanvasPtr box = limitBox(true);
         cairo_set_source_surface(cr, box->surface(), 40, y);
         cairo_paint(cr);
         // The count as the HUD writes it beside the icon.
         Lettering::drawAt(cr, "60", 40 + kLimitPlateLeft + 32, y + 39, labelStyle(30));
-        Lettering::drawWrapped(cr, "Reach the goals before the clock or your shots run out.", 350, y + 30, 320, body);
-        y += 150;
-        Lettering::drawCentred(cr, "Good luck!", W / 2.0, std::min<double>(y, H - 70), labelStyle(34));
+        const double limitEnd =
+            Lettering::drawWrapped(cr, "Reach the goals before the clock or your shots run out.", 345, y + 30, 350, body);
+        y = std::max(limitEnd, y + 60) + 24;
+        // A level is won only once the track is empty as well: players who met
+        // every goal took the level for won and lost it at the hole.
+        TextStyle rule = labelStyle(23);
+        rule.gradient = true;
+        rule.fill = ui::kGoldTop;
+        rule.fillBottom = ui::kGoldBottom;
+        Lettering::drawWrapped(cr,
+                               "Once the goals are met, no more balls come: clear the balls left on the track "
+                               "before they reach the hole!",
+                               W / 2.0, y + 12, 500, rule);
         return c;
     }
     Lettering::drawCentred(cr, "How to play", W / 2.0, 76, head, 480);
