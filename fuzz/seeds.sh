@@ -31,8 +31,17 @@ unpack level_data 2 zip archive $levels
 unpack level_json 2 json $levels
 unpack path_file 1 json "$assets"/paths/*.mhw
 unpack path_colour 3 json "$assets"/level/pc.dqv
-pick property_list "$assets"/images/*.plist "$assets"/effects/*.plist "$assets"/fonts/*.plist
-pick sprite_sheet "$assets"/images/*.plist
+cards=$assets/sidegames/cards
+pick property_list "$assets"/images/*.plist "$assets"/effects/*.plist "$assets"/fonts/*.plist "$cards"/images/*.plist
+pick sprite_sheet "$assets"/images/*.plist "$cards"/images/*.plist
+# The smallest few pictures of each format: large seeds slow every run.
+for suffix in png webp jpg; do
+  mapfile -t small < <(find "$assets" -name "*.$suffix" -printf '%s %p\n' | sort -n | head -4 | cut -d' ' -f2-)
+  pick picture "${small[@]}"
+done
+mapfile -t fonts < <(find "$assets" -name '*.ttf' | sort)
+pick ttf_font "${fonts[@]}"
+pick card_strings "$cards"/strings.xml
 pick bitmap_font "$assets"/fonts/*.fnt
 pick particles "$assets"/effects/*.plist
 # The tower-defence kit's value lists are not in the pack: its test files.

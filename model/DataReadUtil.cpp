@@ -82,8 +82,9 @@ ZPOS64_T entrySize(const unz_file_info64& info, const uint8_t* extra) {
     return info.uncompressed_size;
 }
 
-std::string fail(const char* line) {
-    std::fprintf(stderr, "%s\n", line);
+// The line names the file, so a player's report says which one is broken.
+std::string fail(const char* line, const std::string& path) {
+    std::fprintf(stderr, "%s: %s\n", line, path.empty() ? "no such file" : path.c_str());
     std::fflush(stderr);
     return std::string();
 }
@@ -192,12 +193,12 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
         zip = unzOpen2_64("memory", &io);
         if (zip) break;
     }
-    if (!zip) return fail("Cannot open zip file");
+    if (!zip) return fail("Cannot open zip file", path);
 
     unz_global_info64 global;
     if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
         unzClose(zip);
-        return fail("Cannot read file global info");
+        return fail("Cannot read file global info", path);
     }
 
     std::string text;
@@ -206,19 +207,19 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
     for (ZPOS64_T entry = 0; entry < global.number_entry; ++entry) {
         if (entry > 0 && unzGoToNextFile(zip) != UNZ_OK) {
             unzClose(zip);
-            return fail("Cannot read file info");
+            return fail("Cannot read file info", path);
         }
         char name[256];
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name), extra.data(), static_cast<uLong>(extra.size()),
                                     nullptr, 0) != UNZ_OK) {
             unzClose(zip);
-            return fail("Cannot read file info");
+            return fail("Cannot read file info", path);
         }
         const ZPOS64_T recordedSize = entrySize(info, extra.data());
         if (unzOpenCurrentFile(zip) != UNZ_OK) {
             unzClose(zip);
-            return fail("Cannot open current file in zip");
+            return fail("Cannot open current file in zip", path);
         }
         int got = 0;
         ZPOS64_T entryBytes = 0;
@@ -229,7 +230,7 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
             if (text.size() + static_cast<std::size_t>(got) > MAX_TEXT) {
                 unzCloseCurrentFile(zip);
                 unzClose(zip);
-                return fail("Zip entry too large");
+                return fail("Zip entry too large", path);
             }
             text.append(chunk, static_cast<std::size_t>(got));
         }
@@ -239,7 +240,7 @@ std::string DataReadUtil::readData(const std::string& path, const std::vector<ui
         int closed = unzCloseCurrentFile(zip);
         if (got < 0 || closed != UNZ_OK || entryBytes != recordedSize || crc != info.crc) {
             unzClose(zip);
-            return fail("Cannot read file in zip");
+            return fail("Cannot read file in zip", path);
         }
         if (text.size() > 300) break;
     }

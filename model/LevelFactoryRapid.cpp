@@ -116,7 +116,7 @@ Level* LevelFactoryRapid::createLevel(GameModes mode, int n) {
     rapidjson::Document doc;
     RapidJsonRead::parse(doc, text);
     if (doc.HasParseError()) {
-        engine::log("GetParseError %d\n", static_cast<int>(doc.GetParseError()));
+        engine::log("GetParseError %d in %s\n", static_cast<int>(doc.GetParseError()), name.c_str());
         return level;
     }
     if (!doc.IsObject()) {
@@ -124,12 +124,12 @@ Level* LevelFactoryRapid::createLevel(GameModes mode, int n) {
         return level;
     }
     engine::log("LevelFactoryRapid read task file begin...");
-    readLevel(doc, level);
+    readLevel(doc, level, name);
     engine::log("LevelFactoryRapid read task file end");
     return level;
 }
 
-void LevelFactoryRapid::readLevel(const rapidjson::Value& root, Level* level) {
+void LevelFactoryRapid::readLevel(const rapidjson::Value& root, Level* level, const std::string& file) {
     if (!root.IsObject() || !level) return;
     const Value* m[K_COUNT];
     collectMembers(root, m);
@@ -155,10 +155,17 @@ void LevelFactoryRapid::readLevel(const rapidjson::Value& root, Level* level) {
     level->setNormalTime(intOf(m[K_NORMAL_TIME]));
 
     if (const Value* textures = nonEmptyArray(m[K_TEXTURES])) {
+        int kept = 0;
         for (const Value& entry : textures->GetArray()) {
             std::string name;
+            if (kept == MAX_TEXTURES) {
+                engine::log("[LevelFactoryRapid] %s has %u texture entries; the first %d are kept", file.c_str(),
+                            textures->Size(), MAX_TEXTURES);
+                break;
+            }
             if (RapidJsonRead::text(entry, "name", name)) {
                 level->addTextures(name);
+                ++kept;
             } else {
                 engine::log("[LevelFactoryRapid] a texture entry has no name; skipped");
             }
@@ -205,9 +212,19 @@ void LevelFactoryRapid::readLevel(const rapidjson::Value& root, Level* level) {
     }
 
     if (const Value* shooter = nonEmptyArray(m[K_SHOOTER])) {
+        int kept = 0;
         for (const Value& entry : shooter->GetArray()) {
-            if (entry.IsObject()) level->addShooter(readPoint(entry));
-            else engine::log("[LevelFactoryRapid] a shooter entry is not an object; skipped");
+            if (kept == MAX_SHOOTERS) {
+                engine::log("[LevelFactoryRapid] %s has %u shooter entries; the first %d are kept", file.c_str(),
+                            shooter->Size(), MAX_SHOOTERS);
+                break;
+            }
+            if (entry.IsObject()) {
+                level->addShooter(readPoint(entry));
+                ++kept;
+            } else {
+                engine::log("[LevelFactoryRapid] a shooter entry is not an object; skipped");
+            }
         }
     }
     if (const Value* stars = nonEmptyArray(m[K_STAR])) {

@@ -37,7 +37,7 @@ bool PathBgColorManager::init() {
     rapidjson::Document doc;
     RapidJsonRead::parse(doc, text);
     if (doc.HasParseError()) {
-        engine::log("GetParseError %d\n", static_cast<int>(doc.GetParseError()));
+        engine::log("GetParseError %d in %s\n", static_cast<int>(doc.GetParseError()), name);
         return false;
     }
     engine::log("read PathBgColorManager params file begin...");

@@ -75,7 +75,7 @@ bool readPlainPathFile(const std::string& name, rapidjson::Document& doc) {
     }
     RapidJsonRead::parse(doc, text);
     if (doc.HasParseError()) {
-        engine::log("GetParseError %d\n", static_cast<int>(doc.GetParseError()));
+        engine::log("GetParseError %d in paths/%s.json\n", static_cast<int>(doc.GetParseError()), name.c_str());
         engine::log("read path failed");
         return false;
     }

@@ -28,6 +28,7 @@ PathManager* PathFactory::create(const std::string& name) {
     const Json::Value& paths = JsonCppRead::member(root, "paths");
     engine::log("Total Path Size:%d", paths.isArray() ? static_cast<int>(paths.size()) : 0);
     if (paths.isArray()) {
+        size_t fileSamples = 0;
         for (const Json::Value& entry : paths) {
             const Json::Value& type = JsonCppRead::member(entry, "path_type");
             const Json::Value& points = JsonCppRead::member(entry, "path");
@@ -40,6 +41,12 @@ PathManager* PathFactory::create(const std::string& name) {
                 control.emplace_back(static_cast<float>(JsonCppRead::integer(pt, "x")),
                                      static_cast<float>(JsonCppRead::integer(pt, "y")));
             }
+            const size_t count = PathFactoryRapid::sampleCount(control, PathFactoryRapid::MAX_TRACK_SAMPLES);
+            if (count <= PathFactoryRapid::MAX_TRACK_SAMPLES && count > PathFactoryRapid::MAX_FILE_SAMPLES - fileSamples) {
+                engine::log("[PathFactory] paths/%s.json holds more than %zu points; track %s and those after it are left out",
+                            name.c_str(), PathFactoryRapid::MAX_FILE_SAMPLES, type.asString().c_str());
+                break;
+            }
             Path* track = Path::create();
             if (!track) continue;
             if (!PathFactoryRapid::sampleTrack(control, track, false, true)) {
@@ -47,6 +54,7 @@ PathManager* PathFactory::create(const std::string& name) {
                             PathFactoryRapid::MAX_TRACK_SAMPLES);
                 continue;
             }
+            fileSamples += count;
             manager->addPath(type.asString(), track);
         }
     }

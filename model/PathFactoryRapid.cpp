@@ -45,30 +45,43 @@ void PathFactoryRapid::storeKeys(const std::vector<engine::Vec2>& p, Path* track
     for (const engine::Vec2& k : p) track->addKeyPoint(k);
 }
 
+namespace {
+
+// The quadratic pieces of a track: the first starts at the first control
+// point, the last ends at the last, the others join at midpoints.
+void segmentOf(const std::vector<engine::Vec2>& p, int i, engine::Vec2& start, engine::Vec2& control, engine::Vec2& end) {
+    const int n = static_cast<int>(p.size());
+    start = i == 0 ? p[0] : midpoint(p[size_t(i)], p[size_t(i) + 1]);
+    control = p[size_t(i) + 1];
+    end = i == n - 3 ? p[size_t(n) - 1] : midpoint(p[size_t(i) + 1], p[size_t(i) + 2]);
+}
+
+}  // namespace
+
+size_t PathFactoryRapid::sampleCount(const std::vector<engine::Vec2>& p, size_t limit) {
+    const int n = static_cast<int>(p.size());
+    size_t total = 0;
+    for (int i = 0; i <= n - 3 && total <= limit; ++i) {
+        engine::Vec2 start, control, end;
+        segmentOf(p, i, start, control, end);
+        total += static_cast<size_t>(Bezier::init(start, control, end, 2.0f));
+    }
+    return total;
+}
+
 bool PathFactoryRapid::sampleValues(const std::vector<engine::Vec2>& p, bool zeroAngleForRepeats,
                                     std::vector<Sample>& out) {
     out.clear();
     const int n = static_cast<int>(p.size());
     if (n < 3) return true;
-    auto segment = [&p, n](int i, engine::Vec2& start, engine::Vec2& control, engine::Vec2& end) {
-        const bool last = i == n - 3;
-        start = i == 0 ? p[0] : midpoint(p[i], p[i + 1]);
-        control = p[i + 1];
-        end = last ? p[n - 1] : midpoint(p[i + 1], p[i + 2]);
-    };
     // The lengths first: a track longer than any play area is refused before
     // a single point is made.
-    size_t total = 0;
-    for (int i = 0; i <= n - 3; ++i) {
-        engine::Vec2 start, control, end;
-        segment(i, start, control, end);
-        total += static_cast<size_t>(Bezier::init(start, control, end, 2.0f));
-        if (total > MAX_TRACK_SAMPLES) return false;
-    }
+    const size_t total = sampleCount(p, MAX_TRACK_SAMPLES);
+    if (total > MAX_TRACK_SAMPLES) return false;
     out.reserve(total);
     for (int i = 0; i <= n - 3; ++i) {
         engine::Vec2 start, control, end;
-        segment(i, start, control, end);
+        segmentOf(p, i, start, control, end);
         const int step = Bezier::init(start, control, end, 2.0f);
         engine::Vec2 prev = start;
         for (int k = 1; k <= step; ++k) {
@@ -82,13 +95,15 @@ bool PathFactoryRapid::sampleValues(const std::vector<engine::Vec2>& p, bool zer
 }
 
 void PathFactoryRapid::readPaths(const rapidjson::Value& root, PathManager* manager) {
-    readTracks(root, manager, false);
+    readTracks(root, manager, false, "the path file");
 }
 
-void PathFactoryRapid::readTracks(const rapidjson::Value& root, PathManager* manager, bool reduced) {
+void PathFactoryRapid::readTracks(const rapidjson::Value& root, PathManager* manager, bool reduced,
+                                  const std::string& file) {
     const rapidjson::Value* paths = RapidJsonRead::member(root, "paths");
     if (!manager || !paths || !paths->IsArray()) return;
     int index = 0;
+    size_t fileSamples = 0;
     std::vector<Sample> samples;
     for (const rapidjson::Value& entry : paths->GetArray()) {
         std::string type;
@@ -110,6 +125,12 @@ void PathFactoryRapid::readTracks(const rapidjson::Value& root, PathManager* man
                         MAX_TRACK_SAMPLES);
             continue;
         }
+        if (samples.size() > MAX_FILE_SAMPLES - fileSamples) {
+            engine::log("[PathFactoryRapid] %s holds more than %zu points; track %s and those after it are left out",
+                        file.c_str(), MAX_FILE_SAMPLES, type.c_str());
+            break;
+        }
+        fileSamples += samples.size();
         Path* track = Path::create();
         if (!track) continue;
         storeKeys(control, track);
@@ -164,12 +185,12 @@ PathManager* PathFactoryRapid::create(const std::string& name) {
     rapidjson::Document doc;
     RapidJsonRead::parse(doc, text);
     if (doc.HasParseError()) {
-        engine::log("GetParseError %d\n", static_cast<int>(doc.GetParseError()));
+        engine::log("GetParseError %d in %s\n", static_cast<int>(doc.GetParseError()), pathFileName(name).c_str());
         engine::log("PathFactoryRapid read path failed");
         return manager;
     }
     engine::log("PathFactoryRapid read path file begin...");
-    readTracks(doc, manager, true);
+    readTracks(doc, manager, true, pathFileName(name));
     engine::log("PathFactoryRapid read path file end");
 
     auto* sampled = engine::makeAutoreleased<SampledPathFile>();

@@ -26,6 +26,13 @@ public:
     // A track's most points before halving: a few screen heights of track
     // fit in far less, so a longer one is a broken file.
     static constexpr size_t MAX_TRACK_SAMPLES = 200000;
+    // A whole file's points: the pack's files hold one or two tracks, so a
+    // file of many tracks near the cap is a broken one too. The tracks that
+    // would pass it are left out.
+    static constexpr size_t MAX_FILE_SAMPLES = 4 * MAX_TRACK_SAMPLES;
+    // How many points the control points sample into, counted no further
+    // than one past limit.
+    static size_t sampleCount(const std::vector<engine::Vec2>& control, size_t limit);
 
     // Samples the control points into track and stores them as its key
     // points (when storeKeyPoints). Shared with the plain-JSON reader. False,
@@ -42,5 +49,5 @@ private:
                              std::vector<Sample>& out);
     static void storeKeys(const std::vector<engine::Vec2>& control, Path* track);
     // Reads every track; reduced halves them as PathManager::reducePath does.
-    static void readTracks(const rapidjson::Value& root, PathManager* manager, bool reduced);
+    static void readTracks(const rapidjson::Value& root, PathManager* manager, bool reduced, const std::string& file);
 };

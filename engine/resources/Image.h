@@ -12,12 +12,17 @@ public:
     Image() = default;
     Image(int width, int height, bool withPixels = true);
 
-    // Decodes PNG, WebP or JPEG bytes. False (and an empty image) on failure.
+    // Neither side of a picture may be larger, nor its area.
+    static constexpr int kLargestSide = 8192;
+    static constexpr int kMostPixels = 16000000;
+
+    // Decodes PNG, WebP or JPEG bytes (told apart by their first bytes; no
+    // other format). False (and an empty image) on failure, with fault() set.
     bool decode(const uint8_t* data, size_t size);
     bool decodeFile(const std::string& path);
-    // Reads only the size from a PNG or WebP header and keeps no pixels:
-    // for backends that draw nothing. False (and an empty image) for other
-    // formats or a header that does not read.
+    // Reads only the size from a PNG, WebP or JPEG header and keeps no
+    // pixels: for backends that draw nothing. Refuses what decode refuses
+    // before decoding, with fault() set.
     bool readSize(const uint8_t* data, size_t size);
     // Writes the pixels as a PNG file.
     bool savePng(const std::string& path) const;
@@ -30,11 +35,15 @@ public:
     const std::vector<uint8_t>& pixels() const { return m_pixels; }
     // One pixel packed as 0xRRGGBBAA; 0 outside the image or without pixels.
     uint32_t pixelAt(int x, int y) const;
+    // Why the last decode or readSize failed, for the caller's log line;
+    // null after a success.
+    const char* fault() const { return m_fault; }
 
 private:
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_pixels;
+    const char* m_fault = nullptr;
 };
 
 }  // namespace engine

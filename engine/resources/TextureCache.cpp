@@ -25,14 +25,16 @@ Texture* TextureCache::addImage(const std::string& path) {
     Image image;
     std::vector<uint8_t> data;
     Texture* texture = nullptr;
+    const char* why = full.empty() ? "no such file" : "the file cannot be read";
     if (!full.empty() && m_files.readData(full, data)) {
         // A backend that draws nothing needs only the size.
         const bool read = (!m_backend.wantsPixels() && image.readSize(data.data(), data.size())) ||
                           image.decode(data.data(), data.size());
+        why = image.fault() ? image.fault() : "no texture can be made of it";
         if (read) texture = Texture::create(m_backend, image, path);
     }
     if (!texture) {
-        log("TextureCache: cannot load texture %s", path.c_str());
+        log("TextureCache: cannot load texture %s: %s", path.c_str(), why);
         return nullptr;
     }
     m_textures.insert(full, texture);

@@ -52,6 +52,16 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
     }
 }
 
+bool Scheduler::reschedule(Node* target, const std::string& key) {
+    Slot* slot = find(target, key);
+    if (!slot || !slot->fn) return false;
+    if (slot->active) return true;
+    slot->active = true;
+    slot->armedFrame = m_frame;
+    slot->generation = ++m_generation;
+    return true;
+}
+
 void Scheduler::unscheduleAll(Node* target) {
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) return;

@@ -11,7 +11,8 @@
 //  - a callback registered in frame N first fires in frame N + 1;
 //  - unscheduled and scheduled again, a callback takes back its slot;
 //    scheduling an active callback again takes the new interval and
-//    restarts its time;
+//    restarts its time; taken back with reschedule, an unscheduled
+//    callback goes on with the time it had counted toward its next call;
 //  - callbacks of nodes that are not active (not running, or paused) wait.
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,11 @@ public:
 
     void schedule(Node* target, const std::string& key, Callback fn, float interval, bool once);
     void unschedule(Node* target, const std::string& key);
+    // Makes an unscheduled slot active again with its callback, interval and
+    // the time already counted toward its next call; first fires in the next
+    // frame. False when the node never scheduled key; an active slot is left
+    // as it is.
+    bool reschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     // Forgets the node's slots altogether (the node is being destroyed).
     void removeTarget(Node* target);

@@ -336,6 +336,8 @@ void Node::scheduleCallback(const std::string& key, Callback fn, float interval,
 
 void Node::unscheduleCallback(const std::string& key) { Context::current().scheduler().unschedule(this, key); }
 
+bool Node::rescheduleCallback(const std::string& key) { return Context::current().scheduler().reschedule(this, key); }
+
 bool Node::isCallbackScheduled(const std::string& key) const {
     return Context::current().scheduler().isScheduled(this, key);
 }

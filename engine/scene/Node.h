@@ -180,6 +180,11 @@ public:
     }
     template <class T>
     void unschedule(void (T::*fn)(float)) { unscheduleCallback(keyOf(fn)); }
+    // An unscheduled callback comes back with the time it had already
+    // counted toward its next call (a paused clock goes on with its part of
+    // an interval); false when it was never scheduled.
+    template <class T>
+    bool rescheduleKeepingTime(void (T::*fn)(float)) { return rescheduleCallback(keyOf(fn)); }
     template <class T>
     bool isScheduled(void (T::*fn)(float)) const { return isCallbackScheduled(keyOf(fn)); }
 
@@ -214,6 +219,7 @@ public:
 protected:
     void scheduleCallback(const std::string& key, Callback fn, float interval, bool once);
     void unscheduleCallback(const std::string& key);
+    bool rescheduleCallback(const std::string& key);
     bool isCallbackScheduled(const std::string& key) const;
 
     // A stable key for a member callback: the bytes of the member pointer.

@@ -135,6 +135,14 @@ void ArcadeGameLayer::exitFinished(engine::Node*) {
         m_isLifeLost = true;
     }
     m_isCleared = false;
+    // The run is stored in this tick, not at the scene's next poll: a game
+    // ended before it must not start again with lives -1.
+    ArcadeSceneBridge* bridge = ArcadeSceneBridge::sharedInstance();
+    if (bridge->m_gameLayer && bridge->m_gameLayer != this) {
+        engine::log("[ArcadeGameLayer] a lost life of a layer the relay no longer serves");
+        return;
+    }
+    bridge->lifeTaken();
 }
 
 void ArcadeGameLayer::showRestScoreCallback() { reportClear(ArcadeSceneBridge::sharedInstance()); }

@@ -20,22 +20,10 @@ void ArcadePauseLayer::build(int levelId, unsigned int bestScore, const Buttons&
     engine::Sprite* background = makeBackground();
 
     const char* levelWord = text("level_label");
-    m_levelLine = ScreenParts::label(ScreenParts::format("%s %d", levelWord, levelId), font);
-    m_levelLine->setScale(Layout::FONT_PAUSE_SCALE);
-    LayoutUtils::inCentreTop(background, m_levelLine, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
-    addChild(m_levelLine, 2);
+    addLevelLine(this, background, ScreenParts::format("%s %d", levelWord, levelId), font);
     engine::log("[ArcadeScene] level label:%s", levelWord);
-
-    m_bestCaption = ScreenParts::label(text("high_score"), font);
-    m_bestCaption->setScale(0.8f);
-    LayoutUtils::onCentreBottom(m_levelLine, m_bestCaption, -static_cast<int>(static_cast<float>(gap) * 1.2f),
-                                -(gap / 2));
-    addChild(m_bestCaption, 2);
-
-    m_bestNumber = ScreenParts::label(scoreText(bestScore, true), font);
-    m_bestNumber->setScale(0.8f);
-    LayoutUtils::outCentreRight(m_bestCaption, m_bestNumber, -10, 0);
-    addChild(m_bestNumber, 2);
+    addBest(this, text("high_score"), scoreText(bestScore, true), font,
+            -static_cast<int>(static_cast<float>(gap) * 1.2f));
     // No best yet: the line stays blank.
     if (bestScore == 0) m_bestCaption->setVisible(false);
 

@@ -72,10 +72,14 @@ bool ArcadeScene::init() {
         engine::log("ArcadeScene: stored level %d is not an Arcade level, playing level 1", m_levelId);
         m_levelId = 1;
     }
-    // The level is checked before anything of the run is stored.
+    // Everything that can fail comes before anything of the run is stored:
+    // the level, then the pause button.
     m_level = LevelFactoryRapid::createLevel(GAME_MODE_ARCADE, m_levelId);
     m_gameLayer = m_level ? ArcadeGameLayer::create(m_level.get()) : nullptr;
     if (!m_gameLayer || !m_gameLayer->canPlay()) return false;
+    if (!addPlayButtons(call(this, &ArcadeScene::menuPauseCallback), call(this, &ArcadeScene::menuDoubleCallback), 2.f,
+                        1.f, kButtonsZ))
+        return false;
 
     GamePlatform::sharedInstance()->addPlayTimes(GAME_MODE_ARCADE);
     GamePlatform::sharedInstance()->showSpotAD();
@@ -97,10 +101,6 @@ bool ArcadeScene::init() {
     initDialogs();
     addChild(m_gameLayer, 1);
     schedule(&ArcadeScene::step, kPollInterval);
-
-    if (!addPlayButtons(call(this, &ArcadeScene::menuPauseCallback), call(this, &ArcadeScene::menuDoubleCallback), 2.f,
-                        1.f, kButtonsZ))
-        return false;
 
     session->m_sessionScene = this;
     setKeyboardEnabled(true);
@@ -171,25 +171,34 @@ void ArcadeScene::step(float) {
         m_gameLayer->showRestScore();
     } else if (m_gameLayer->m_isGameOver) {
         leavePauseForLevelEnd();
-        // The record goes in now, before the dialog's animation: a tap or a
-        // shut-down during it loses nothing.
-        m_gameLayer->save();
-        const unsigned int finalScore = m_gameLayer->getAllScore();
-        m_finalScore = static_cast<int>(finalScore);
-        const int place = ArcadeRunStore::gameOver(m_levelId, finalScore).topPlace;
-        m_isNewRecord = place != 0;
-        m_isTopOne = place == 1;
-        m_isTopTwo = place == 2;
-        m_isTopThree = place == 3;
+        storeLifeTaken();
         levelFailed();
     } else if (m_gameLayer->m_isLifeLost) {
-        // Score texts still flying count before the run score is stored.
-        m_gameLayer->save();
-        ArcadeRunStore::lifeLost(m_gameLayer->getAllScore());
+        storeLifeTaken();
         m_gameLayer->m_isLifeLost = false;
         m_isLifeLostShown = true;
         liveSubAction(GameConfig::getPlayLive());
     }
+}
+
+void ArcadeScene::storeLifeTaken() {
+    if (m_isLifeStored || !m_gameLayer) return;
+    m_isLifeStored = true;
+    // Score texts still flying count before the run score is stored.
+    m_gameLayer->save();
+    const unsigned int runScore = m_gameLayer->getAllScore();
+    if (!m_gameLayer->m_isGameOver) {
+        ArcadeRunStore::lifeLost(runScore);
+        return;
+    }
+    // The record goes in before the dialog's animation: a tap or a shut-down
+    // during it loses nothing.
+    m_finalScore = static_cast<int>(runScore);
+    const int place = ArcadeRunStore::gameOver(m_levelId, runScore).topPlace;
+    m_isNewRecord = place != 0;
+    m_isTopOne = place == 1;
+    m_isTopTwo = place == 2;
+    m_isTopThree = place == 3;
 }
 
 void ArcadeScene::leavePauseForLevelEnd() { leavePauseFor(m_pauseLayer, m_dimLayer); }
@@ -202,20 +211,12 @@ void ArcadeScene::menuPauseCallback(engine::Object*) {
     if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_gameLayer->getIsExitClosed() || m_isLeaving ||
         m_isLifeLostShown)
         return;
-    AudioManager::playButton();
-    freezeChains();
-    openPauseDialog(m_pauseLayer, m_dimLayer);
-    m_gameState = STATE_PAUSED;
+    pauseInto(m_pauseLayer, m_dimLayer);
 }
 
 void ArcadeScene::menuPlayCallback(engine::Object*) {
     if (m_gameState != STATE_PAUSED || m_isLeaving) return;
-    AudioManager::playButton();
-    m_gameState = STATE_PLAYING;
-    // Each roll driver comes back as it was at the pause.
-    m_gameLayer->resumePlay();
-    m_dimLayer->setVisible(false);
-    closePauseDialog(m_pauseLayer);
+    resumeFrom(m_pauseLayer, m_dimLayer);
 }
 
 void ArcadeScene::menuDoubleCallback(engine::Object* sender) {

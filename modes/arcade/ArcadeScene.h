@@ -7,7 +7,8 @@
 // shooter commands, pauses and resumes, and polls the chain layer every
 // 0.2 s for the end of the level: cleared (rest-score show, level up, next
 // level), a life lost (the life breaks, the level starts again) or game
-// over (the record is stored at once, then the game-over dialog).
+// over (the game-over dialog). A lost life and the game over are stored
+// in the tick the chain layer takes the life, before the poll sees them.
 //
 // States (m_gameState): 0 playing, 1 paused, 2 level up, 3 game over.
 // Touches act in 0 only; pause freezes the chain layer and everything
@@ -60,6 +61,11 @@ public:
     void step(float dt);
     // The relay's call once the remaining-score show has ended (acts once).
     virtual void levelCleared();
+    // The relay's call in the tick the chain layer takes a life: the run
+    // score of a lost life, or the game over (record, best score and level,
+    // the run reset) of the last one, against the record table as it was.
+    // Acts once; the poll stores a life it finds not stored yet.
+    void storeLifeTaken();
 
     // ---- buttons -------------------------------------------------------------------
     void menuPauseCallback(engine::Object* sender);
@@ -149,4 +155,6 @@ protected:
     engine::Ptr<engine::ParticleSystem> m_liveEmitter;
     // A life has been lost: the level starts again as a new scene.
     bool m_isLifeLostShown = false;
+    // The lost life or the game over is in the store.
+    bool m_isLifeStored = false;
 };

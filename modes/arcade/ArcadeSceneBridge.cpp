@@ -2,35 +2,25 @@
 
 #include "modes/arcade/ArcadeFrameLayer.h"
 #include "modes/arcade/ArcadeScene.h"
+#include "modes/chain/SharedSlot.h"
 
 namespace {
-ArcadeSceneBridge* s_sharedBridge = nullptr;
+using Slot = SharedSlot<ArcadeSceneBridge>;
 }  // namespace
 
-ArcadeSceneBridge* ArcadeSceneBridge::sharedInstance() {
-    // Made directly, without init(): every pointer starts null anyway.
-    if (!s_sharedBridge) s_sharedBridge = new ArcadeSceneBridge();
-    return s_sharedBridge;
-}
+// Made directly, without init(): every pointer starts null anyway.
+ArcadeSceneBridge* ArcadeSceneBridge::sharedInstance() { return Slot::get(); }
 
-void ArcadeSceneBridge::purge() {
-    ArcadeSceneBridge* bridge = s_sharedBridge;
-    s_sharedBridge = nullptr;
-    if (bridge) bridge->release();
-}
+void ArcadeSceneBridge::purge() { Slot::purge(); }
 
-void ArcadeSceneBridge::forgetScene(const ArcadeScene* scene) {
-    if (s_sharedBridge && scene && s_sharedBridge->m_scene == scene) s_sharedBridge->m_scene = nullptr;
-}
+void ArcadeSceneBridge::forgetScene(const ArcadeScene* scene) { Slot::forget(&ArcadeSceneBridge::m_scene, scene); }
 
 void ArcadeSceneBridge::forgetGameLayer(const ArcadeGameLayer* layer) {
-    if (s_sharedBridge && layer && s_sharedBridge->m_gameLayer == layer) s_sharedBridge->m_gameLayer = nullptr;
+    Slot::forget(&ArcadeSceneBridge::m_gameLayer, layer);
 }
 
 void ArcadeSceneBridge::forgetFrameLayer(const ArcadeFrameLayer* frameLayer) {
-    if (s_sharedBridge && frameLayer && s_sharedBridge->m_frameLayer == frameLayer) {
-        s_sharedBridge->m_frameLayer = nullptr;
-    }
+    Slot::forget(&ArcadeSceneBridge::m_frameLayer, frameLayer);
 }
 
 ArcadeSceneBridge::~ArcadeSceneBridge() = default;
@@ -76,4 +66,8 @@ float ArcadeSceneBridge::getBarPercentage() { return m_frameLayer ? m_frameLayer
 
 void ArcadeSceneBridge::levelCleared() {
     if (m_scene) m_scene->levelCleared();
+}
+
+void ArcadeSceneBridge::lifeTaken() {
+    if (m_scene) m_scene->storeLifeTaken();
 }

@@ -51,6 +51,8 @@ public:
 
     // The scene's levelCleared.
     void levelCleared();
+    // The scene's storeLifeTaken.
+    void lifeTaken();
 
     ArcadeScene* m_scene = nullptr;
     ArcadeGameLayer* m_gameLayer = nullptr;

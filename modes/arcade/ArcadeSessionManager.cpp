@@ -10,10 +10,9 @@
 #include "engine/base/Log.h"
 #include "model/Ball.h"
 #include "model/JsonCppRead.h"
+#include "modes/chain/SharedSlot.h"
 
 namespace {
-
-ArcadeSessionManager* s_sharedSession = nullptr;
 
 Json::Value ballObject(const Ball* ball) {
     Json::Value out(Json::objectValue);
@@ -67,19 +66,16 @@ Ball* shooterBall(const Json::Value& root, const char* key) {
 
 }  // namespace
 
-ArcadeSessionManager* ArcadeSessionManager::sharedArcadeSessionManager() {
-    if (!s_sharedSession) s_sharedSession = new ArcadeSessionManager();
-    return s_sharedSession;
-}
+namespace {
+using Slot = SharedSlot<ArcadeSessionManager>;
+}  // namespace
 
-void ArcadeSessionManager::purgeArcadeSessionManager() {
-    ArcadeSessionManager* session = s_sharedSession;
-    s_sharedSession = nullptr;
-    if (session) session->release();
-}
+ArcadeSessionManager* ArcadeSessionManager::sharedArcadeSessionManager() { return Slot::get(); }
+
+void ArcadeSessionManager::purgeArcadeSessionManager() { Slot::purge(); }
 
 void ArcadeSessionManager::sceneDestroyed(ArcadeScene* scene) {
-    if (s_sharedSession && s_sharedSession->m_sessionScene == scene) s_sharedSession->m_sessionScene = nullptr;
+    Slot::forget(&ArcadeSessionManager::m_sessionScene, scene);
 }
 
 ArcadeSessionManager::~ArcadeSessionManager() = default;

@@ -26,6 +26,9 @@
 class ArcadeScene;
 class Ball;
 
+template <class Shared>
+class SharedSlot;
+
 class ArcadeSessionManager : public engine::Object {
 public:
     using BallArray = engine::RefArray<Ball>;
@@ -81,6 +84,7 @@ public:
     SessionPaths m_sessionPaths;
 
 private:
+    friend class SharedSlot<ArcadeSessionManager>;
     ArcadeSessionManager() = default;
     // Counters to their creation values, both balls let go.
     void resetCounters();

@@ -6,6 +6,7 @@
 
 #include "core/AnimationFactory.h"
 #include "core/AssetsHelper.h"
+#include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/GameModes.h"
@@ -87,11 +88,14 @@ bool ChainGameLayer::initBatches(Level* level) {
     return true;
 }
 
+std::string ChainGameLayer::openedLevelName(Level* level) const { return std::to_string(level ? level->getId() : 0); }
+
 void ChainGameLayer::layTracks(Level* level) {
     initMap(level);
     if (level->getShooter().empty()) {
         // The shooter stands on the level's first shooter point.
-        engine::log("[%s] level %d has no shooter point; it cannot start", m_rules.layerName, level->getId());
+        engine::log("[%s] level %s has no shooter point; it cannot start", m_rules.layerName,
+                    openedLevelName(level).c_str());
         initGameCantStartLayer();
         return;
     }
@@ -127,6 +131,15 @@ bool ChainGameLayer::servesThis(const ChainGameLayer* slot) const {
     if (!slot || slot == this) return true;
     engine::log("[%s] level end of a layer the relay no longer serves", m_rules.layerName);
     return false;
+}
+
+void ChainGameLayer::starTaken(Ball* ball, const engine::Node* star) {
+    AudioManager::playStar();
+    stopTrail(ball);
+    if (engine::ParticleSystem* burst = getClearParticle(ball->type)) {
+        burst->setPosition(star->getPosition());
+        burst->resetSystem();
+    }
 }
 
 void ChainGameLayer::schedulePlayCallbacks() {

@@ -346,6 +346,9 @@ protected:
     // The map, then the tracks; a level without a shooter point gets the
     // mode's cannot-start step in place of the tracks.
     void layTracks(Level* level);
+    // The level the scene opened, as the log lines name it: a level file
+    // that did not read has no id of its own. By default the level's id.
+    virtual std::string openedLevelName(Level* level) const;
     // The level's pieces once its tracks are laid: its numbers, the
     // particles, the shooter and the current and next balls.
     void initPlayPieces(Level* level);
@@ -365,6 +368,9 @@ protected:
     }
     // Whether the relay's layer slot is empty or this layer; logged when not.
     bool servesThis(const ChainGameLayer* slot) const;
+    // A shot ball took a map star: the star sound, the ball's trail stops
+    // and its colour's burst goes off at the star.
+    void starTaken(Ball* ball, const engine::Node* star);
     // A node's box from its position and content size (anchor at the centre).
     static engine::Rect boxOf(const engine::Node* node);
 
@@ -428,6 +434,9 @@ protected:
     engine::ParticleSystem* m_laserParticle = nullptr;
     Ball* m_currentBall = nullptr;
     Ball* m_nextBall = nullptr;
+    // The hidden laser ball of the beam on screen, where the laser ball does
+    // not fly; removeLaserFinish takes it out of the batch.
+    engine::Ptr<Ball> m_laserBall;
     engine::Ptr<engine::RefArray<BubbleProbability>> m_bubbleProbability;
     engine::Ptr<engine::RefArray<SkillProbability>> m_skillProbability;
     std::set<int> m_boardColors;

@@ -433,6 +433,10 @@ void ChainGameLayer::removeLaserFinish(engine::Node* beam) {
         beam->stopAllActions();
         beam->removeFromParent(true);
     }
+    if (m_laserBall) {
+        m_laserBall->removeFromParent(true);
+        m_laserBall.reset();
+    }
     m_isLaserShowing = false;
 }
 

@@ -188,11 +188,12 @@ void ChainGameLayer::shoot(float x, float y) {
     ball->setPosition(at);
     ball->setMXY(at.x, at.y);
 
+    engine::Sprite* beam = nullptr;
     if (!laser) {
         startTrail(ball);
     } else {
         ball->setVisible(false);
-        engine::Sprite* beam = engine::Sprite::createWithSpriteFrameName("dian_001.png");
+        beam = engine::Sprite::createWithSpriteFrameName("dian_001.png");
         if (beam) {
             beam->setPosition(ball->getPosition());
             beam->setAnchorPoint(engine::Vec2(0.5f, 0.f));
@@ -209,10 +210,14 @@ void ChainGameLayer::shoot(float x, float y) {
                 beam->runAction(finish);
             }
             m_isLaserShowing = true;
+            if (!m_rules.laserBallFlies) m_laserBall = ball;
         }
     }
 
     shootCallback();
+    // A laser ball that does not fly is only hidden by the shot; it leaves
+    // the batch with its beam, or now when there is no beam.
+    if (laser && !m_rules.laserBallFlies && !beam) ball->removeFromParent(true);
 }
 
 void ChainGameLayer::shootCallback() {

@@ -130,6 +130,25 @@ void ChainPlayScene::freezeChains() {
     }
 }
 
+void ChainPlayScene::freezePlay() { freezeChains(); }
+
+void ChainPlayScene::thawPlay() { chainLayer()->resumePlay(); }
+
+void ChainPlayScene::pauseInto(engine::Layer* pause, engine::Node* dim) {
+    AudioManager::playButton();
+    freezePlay();
+    openPauseDialog(pause, dim);
+    m_gameState = STATE_PAUSED;
+}
+
+void ChainPlayScene::resumeFrom(engine::Layer* pause, engine::Node* dim) {
+    AudioManager::playButton();
+    m_gameState = STATE_PLAYING;
+    thawPlay();
+    dim->setVisible(false);
+    closePauseDialog(pause);
+}
+
 void ChainPlayScene::openPauseDialog(engine::Layer* pause, engine::Node* dim) {
     dim->setVisible(true);
     pause->setVisible(true);

@@ -112,6 +112,16 @@ protected:
 
     // Everything under the chain layer stops where it is until resumePlay.
     void freezeChains();
+    // The level's play stops where it is (the chains, by default), and goes
+    // on as it was (each roll driver as it was at the pause, by default).
+    virtual void freezePlay();
+    virtual void thawPlay();
+    // The pause button's act once the mode lets it act: the button sound,
+    // play freezes, the pause dialog slides up over dim; paused.
+    void pauseInto(engine::Layer* pause, engine::Node* dim);
+    // The play button's act once the mode lets it act: the button sound,
+    // playing, play goes on, dim hides and the pause dialog slides away.
+    void resumeFrom(engine::Layer* pause, engine::Node* dim);
     // The pause dialog slides up over the dim (0.2 s) and takes touches.
     void openPauseDialog(engine::Layer* pause, engine::Node* dim);
     // The pause dialog slides back down and hides.

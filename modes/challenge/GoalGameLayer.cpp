@@ -11,6 +11,7 @@
 #include "modes/challenge/GoalSceneBridge.h"
 #include "modes/challenge/GoalStatistics.h"
 #include "modes/arcade/ArcadeGameLayer.h"
+#include "model/LevelFactoryRapid.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ GoalGameLayer::~GoalGameLayer() {
 }
 
 // ---- set-up -------------------------------------------------------------------
+
+std::string GoalGameLayer::openedLevelName(Level*) const {
+    const int opened = GameConfig::getClassicalCurrentLevel();
+    return std::to_string(opened) + " (" + LevelFactoryRapid::taskFileName(GAME_MODE_CHALLENGE, opened) + ")";
+}
 
 bool GoalGameLayer::initWithLevel(Level* level) {
     // The HUD of an earlier level is gone; nothing may reach it.

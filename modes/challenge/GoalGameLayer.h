@@ -36,6 +36,8 @@ public:
     bool initWithLevel(Level* level);
     void initFrameLayer(Level* level);
     void initGameCantStartLayer() override;
+    // "3 (level/challenge/3.dqv)": the stored current level and its file.
+    std::string openedLevelName(Level* level) const override;
     // Not called by the game: the record and unlock of the cannot-start
     // path for an id.
     void jumpToNextLevel(int id);
@@ -51,7 +53,9 @@ public:
     void addPlayInfoForChains(int length);
     // Not called by the game: the tally's combo.
     void setPlayCombo(int n);
-    // The one-second clock of a level with a time limit.
+    // The one-second clock of a level with a time limit. Started again, it
+    // goes on with the part of a second it had counted when it was stopped;
+    // it never starts again once the level is cleared or lost.
     void registerGamePlayTiming();
     void removeGamePlayTiming();
     void gameTiming(float dt);

@@ -38,7 +38,12 @@ void GoalGameLayer::linkEnded() {
 // ---- limits -------------------------------------------------------------------------------------
 
 void GoalGameLayer::registerGamePlayTiming() {
-    if (m_level && m_level->getMaxTime() >= 1 && !m_isCleared) schedule(&GoalGameLayer::gameTiming, 1.0f);
+    // A cleared or lost level's clock stays stopped.
+    if (!m_level || m_level->getMaxTime() < 1 || m_isCleared || m_isLoserDone) return;
+    if (isScheduled(&GoalGameLayer::gameTiming)) return;
+    // The clock goes on with the part of a second it had counted: pausing
+    // more often than once a second must not hold the time limit off.
+    if (!rescheduleKeepingTime(&GoalGameLayer::gameTiming)) schedule(&GoalGameLayer::gameTiming, 1.0f);
 }
 
 void GoalGameLayer::removeGamePlayTiming() { unschedule(&GoalGameLayer::gameTiming); }

@@ -19,14 +19,7 @@ constexpr int kNoRecordDrop = 23;
 }  // namespace
 
 GoalPauseLayer* GoalPauseLayer::create(int levelId, int bestResult, Buttons buttons) {
-    auto* layer = new GoalPauseLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->build(levelId, bestResult, buttons);
-    return layer;
+    return make<GoalPauseLayer>(levelId, bestResult, buttons);
 }
 
 void GoalPauseLayer::build(int levelId, int bestResult, const Buttons& buttons) {
@@ -37,22 +30,10 @@ void GoalPauseLayer::build(int levelId, int bestResult, const Buttons& buttons) 
 
     const char* levelWord = text("level_label");
     const int pack = Season::getSeasonId(levelId);
-    m_levelLine = ScreenParts::label(
-        ScreenParts::format("%s %d-%d", levelWord, pack, levelId - Season::getBaseNumber(pack)), font);
-    m_levelLine->setScale(Layout::FONT_PAUSE_SCALE);
-    LayoutUtils::inCentreTop(background, m_levelLine, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
-    addChild(m_levelLine, 2);
+    addLevelLine(this, background,
+                 ScreenParts::format("%s %d-%d", levelWord, pack, levelId - Season::getBaseNumber(pack)), font);
     engine::log("[GoalScene] level label:%s", levelWord);
-
-    m_bestCaption = ScreenParts::label(text("high_score"), font);
-    m_bestCaption->setScale(0.8f);
-    LayoutUtils::onCentreBottom(m_levelLine, m_bestCaption, -20, -(gap / 2));
-    addChild(m_bestCaption, 2);
-
-    m_bestNumber = ScreenParts::label(ScreenParts::format("%d", bestResult), font);
-    m_bestNumber->setScale(0.8f);
-    LayoutUtils::outCentreRight(m_bestCaption, m_bestNumber, -10, 0);
-    addChild(m_bestNumber, 2);
+    addBest(this, text("high_score"), ScreenParts::format("%d", bestResult), font, -20);
     if (bestResult == 0) {
         LayoutUtils::inCentreTop(background, m_levelLine, Layout::PAUSE_PUZZLE_LEVEL_GAP + kNoRecordDrop, 0);
         m_bestCaption->setVisible(false);
@@ -77,5 +58,4 @@ void GoalPauseLayer::build(int levelId, int bestResult, const Buttons& buttons) 
     engine::Menu* menu = engine::Menu::create(home, select, replay, m_soundItem, play, m_musicItem);
     menu->setPosition(0.f, 0.f);
     addChild(menu, 2);
-    setVisible(false);
 }

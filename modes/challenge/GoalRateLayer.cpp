@@ -1,15 +1,11 @@
 #include "modes/challenge/GoalRateLayer.h"
 
+#include "engine/base/Object.h"
 #include "modes/chain/RatePrompt.h"
 
 GoalRateLayer* GoalRateLayer::create(Buttons buttons) {
-    auto* layer = new GoalRateLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->build(buttons);
+    GoalRateLayer* layer = engine::makeAutoreleased<GoalRateLayer>();
+    if (layer) layer->build(buttons);
     return layer;
 }
 

@@ -15,7 +15,12 @@ int GoalResult::resultValue(int maxTime, int maxShoots, int playSeconds, int pla
     return playShoots;
 }
 
-bool GoalResult::isNewRecord(int stored, int result) { return stored == 0 || result < stored; }
+bool GoalResult::isNewRecord(int stored, int result) {
+    // The same test the record store makes, so the mark never shows over a
+    // record the store keeps: a result of 0 is "no result" there.
+    if (stored == 0) return true;
+    return result != 0 && static_cast<unsigned int>(result) < static_cast<unsigned int>(stored);
+}
 
 GoalResult::Cleared GoalResult::storeCleared(int levelId, int stars, int result) {
     AchivementManager* records = AchivementManager::sharedAchivementManager();

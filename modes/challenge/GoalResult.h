@@ -13,14 +13,15 @@ public:
     static constexpr int kRateLevel = 31;
 
     struct Cleared {
-        bool isNewRecord = false;  // none stored before, or a smaller result
+        bool isNewRecord = false;  // none stored before, or a smaller result above 0
         int history = 0;           // the record shown after the save
         int packs = 1;             // packs the star total opens
     };
 
     // Seconds counted when maxTime is at least 1, else shots fired.
     static int resultValue(int maxTime, int maxShoots, int playSeconds, int playShoots);
-    // No record yet (0) or a smaller result; an equal one is not new.
+    // No record yet (0) or a smaller result; an equal one is not new, nor is
+    // a result of 0 over a stored one (the store keeps the stored one).
     static bool isNewRecord(int stored, int result);
     // Stores the record, the current level, the next level's unlock (not
     // past the last level) and the pack count from the star total.

@@ -155,11 +155,15 @@ int GoalScene::calcPlayTime() {
 
 void GoalScene::step(float) {
     if (m_gameState == STATE_CLEARED || m_gameState == STATE_FAILED || !m_gameLayer->canStart()) return;
-    // Cleared wins over a loss seen in the same poll.
+    // Cleared wins over a loss seen in the same poll. A level that ended
+    // under the pause dialog leaves it first: the rest-score show and the
+    // dialogs need the layer running. The clock stays stopped.
     if (m_gameLayer->isCleared()) {
+        leavePauseFor(m_pauseLayer, m_dimLayer);
         m_gameState = STATE_CLEARED;
         m_gameLayer->showRestScore();
     } else if (m_gameLayer->isFailed()) {
+        leavePauseFor(m_pauseLayer, m_dimLayer);
         levelFailed();
     }
 }
@@ -225,30 +229,27 @@ void GoalScene::thawPlay() {
     m_gameLayer->registerGamePlayTiming();
 }
 
+bool GoalScene::levelHasEnded() const { return m_gameLayer->isCleared() || m_gameLayer->isFailed(); }
+
 void GoalScene::menuPauseCallback(engine::Object*) {
+    // A level that has ended, seen by the poll or not yet, is not paused.
     if (m_gameState != STATE_PLAYING || !acceptsInput() || m_gameLayer->getIsRollIn() ||
-        m_gameLayer->getIsExitClosed() || m_gameLayer->isFailed())
+        m_gameLayer->getIsExitClosed() || levelHasEnded())
         return;
-    AudioManager::playButton();
-    freezePlay();
-    openPauseDialog(m_pauseLayer, m_dimLayer);
-    m_gameState = STATE_PAUSED;
+    pauseInto(m_pauseLayer, m_dimLayer);
 }
 
 void GoalScene::menuPlayCallback(engine::Object*) {
     if (m_gameState != STATE_PAUSED || m_isHelpShown || m_isLeaving) return;
-    AudioManager::playButton();
-    m_gameState = STATE_PLAYING;
-    thawPlay();
-    m_dimLayer->setVisible(false);
     m_rateDimLayer->setVisible(false);
-    closePauseDialog(m_pauseLayer);
+    resumeFrom(m_pauseLayer, m_dimLayer);
 }
 
 void GoalScene::showHelpLayer(float dt) {
     if (!GoalHelpLayer::hasHelp(m_levelId) || !acceptsInput()) return;
-    // A level that has ended keeps its result dialog.
-    if (m_gameState == STATE_CLEARED || m_gameState == STATE_FAILED) return;
+    // A level that has ended keeps its result dialog, and one the poll has
+    // not seen yet is not frozen under the picture.
+    if (m_gameState == STATE_CLEARED || m_gameState == STATE_FAILED || levelHasEnded()) return;
     m_helpLayer->setVisible(true);
     m_helpLayer->runAction(engine::MoveTo::create(0.5f, {0.f, 0.f}));
     m_helpLayer->setTouchEnabled(true);

@@ -9,8 +9,9 @@
 // States (m_gameState): 0 playing, 1 paused or help shown, 2 cleared,
 // 3 failed. Touches act in 0 only; pause and help freeze the chain layer
 // and the level clock until play or help-back (in state 1 only) resume
-// them as they were. A level that cannot start takes no input but the
-// warning's back button. One scene change per scene.
+// them as they were; a level that has ended is not paused, and one that
+// ends under the pause dialog closes it. A level that cannot start takes
+// no input but the warning's back button. One scene change per scene.
 #include <map>
 
 #include "modes/chain/ChainPlayScene.h"
@@ -96,10 +97,13 @@ protected:
     void forgetRelays() override;
     void initDialogs();
     // The level's play stops where it is: chains, actions, the level clock.
-    void freezePlay();
+    void freezePlay() override;
     // Everything frozen goes on as it was.
-    void thawPlay();
+    void thawPlay() override;
     bool acceptsInput() const;
+    // The chain layer has cleared or lost the level (the poll may not have
+    // seen it yet).
+    bool levelHasEnded() const;
 
     bool m_isNewRecord = false;
     // Children of this layer, so weak.

@@ -1,35 +1,27 @@
 #include "modes/challenge/GoalSceneBridge.h"
 
+#include "modes/chain/SharedSlot.h"
 #include "modes/challenge/GoalFrameLayer.h"
 #include "modes/challenge/GoalGameLayer.h"
 #include "modes/challenge/GoalScene.h"
 
 namespace {
-GoalSceneBridge* s_sharedBridge = nullptr;
+using Slot = SharedSlot<GoalSceneBridge>;
 }  // namespace
 
-GoalSceneBridge* GoalSceneBridge::sharedInstance() {
-    if (!s_sharedBridge) s_sharedBridge = new GoalSceneBridge();
-    return s_sharedBridge;
-}
+// Made directly, without init(): every pointer starts null anyway.
+GoalSceneBridge* GoalSceneBridge::sharedInstance() { return Slot::get(); }
 
-void GoalSceneBridge::purge() {
-    GoalSceneBridge* bridge = s_sharedBridge;
-    s_sharedBridge = nullptr;
-    if (bridge) bridge->release();
-}
+void GoalSceneBridge::purge() { Slot::purge(); }
 
-void GoalSceneBridge::forgetScene(const GoalScene* scene) {
-    if (s_sharedBridge && scene && s_sharedBridge->m_scene == scene) s_sharedBridge->m_scene = nullptr;
-}
+void GoalSceneBridge::forgetScene(const GoalScene* scene) { Slot::forget(&GoalSceneBridge::m_scene, scene); }
 
 void GoalSceneBridge::forgetGameLayer(const GoalGameLayer* layer) {
-    if (s_sharedBridge && layer && s_sharedBridge->m_gameLayer == layer) s_sharedBridge->m_gameLayer = nullptr;
+    Slot::forget(&GoalSceneBridge::m_gameLayer, layer);
 }
 
 void GoalSceneBridge::forgetFrameLayer(const GoalFrameLayer* frameLayer) {
-    if (s_sharedBridge && frameLayer && s_sharedBridge->m_frameLayer == frameLayer)
-        s_sharedBridge->m_frameLayer = nullptr;
+    Slot::forget(&GoalSceneBridge::m_frameLayer, frameLayer);
 }
 
 GoalSceneBridge::~GoalSceneBridge() = default;

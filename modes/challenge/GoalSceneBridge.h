@@ -17,6 +17,9 @@ class GoalGameLayer;
 class GoalFrameLayer;
 class PlayInfo;
 
+template <class Shared>
+class SharedSlot;
+
 class GoalSceneBridge : public engine::Object {
 public:
     static GoalSceneBridge* sharedInstance();
@@ -52,5 +55,6 @@ public:
     GoalFrameLayer* m_frameLayer = nullptr;
 
 private:
+    friend class SharedSlot<GoalSceneBridge>;
     GoalSceneBridge() = default;
 };

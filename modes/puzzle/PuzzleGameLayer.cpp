@@ -12,6 +12,7 @@
 #include "engine/scene/ParticleBatchNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "model/LevelFactoryRapid.h"
 #include "modes/puzzle/PuzzleSceneBridge.h"
 #include "modes/puzzle/PuzzleStatistics.h"
 #include "modes/puzzle/SagaFrameLayer.h"
@@ -64,6 +65,11 @@ PuzzleGameLayer::PuzzleGameLayer() : ChainGameLayer(kPuzzleRules) {}
 PuzzleGameLayer::~PuzzleGameLayer() { PuzzleSceneBridge::forgetGameLayer(this); }
 
 // ---- set-up -------------------------------------------------------------------
+
+std::string PuzzleGameLayer::openedLevelName(Level*) const {
+    const int opened = Config::getCurrentLevel();
+    return std::to_string(opened) + " (" + LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, opened) + ")";
+}
 
 void PuzzleGameLayer::initWithLevel(Level* level) {
     if (!initBatches(level)) return;

@@ -30,6 +30,8 @@ public:
     void initWithLevel(Level* level);
     void initFrameLayer();
     void initGameCantStartLayer() override;
+    // "3 (level/puzzle/3.dqv)": the stored current level and its file.
+    std::string openedLevelName(Level* level) const override;
     // Not called by the game: the unlock of the cannot-start path for an id.
     void jumpToNextLevel(int id);
 

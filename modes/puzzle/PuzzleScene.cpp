@@ -171,23 +171,19 @@ void PuzzleScene::leavePauseForLevelEnd() { leavePauseFor(m_pauseLayer, m_maskLa
 void PuzzleScene::menuPauseCallback(engine::Object*) {
     AudioManager::playButton();
     if (m_gameState != STATE_PLAYING || m_gameLayer->getIsRollIn() || m_isLeaving) return;
-    AudioManager::playButton();
-    freezeChains();
-    openPauseDialog(m_pauseLayer, m_maskLayer);
-    m_gameState = STATE_PAUSED;
+    pauseInto(m_pauseLayer, m_maskLayer);
 }
 
 void PuzzleScene::menuPlayCallback(engine::Object*) {
     if (m_gameState != STATE_PAUSED || m_isLeaving) return;
-    AudioManager::playButton();
-    m_gameState = STATE_PLAYING;
+    m_rateMaskLayer->setVisible(false);
+    resumeFrom(m_pauseLayer, m_maskLayer);
+}
+
+void PuzzleScene::thawPlay() {
     // The time played before the pause no longer counts.
     m_startTime = now();
-    // Each roll driver comes back as it was at the pause.
-    m_gameLayer->resumePlay();
-    m_maskLayer->setVisible(false);
-    m_rateMaskLayer->setVisible(false);
-    closePauseDialog(m_pauseLayer);
+    ChainPlayScene::thawPlay();
 }
 
 // ---- the end of a level ------------------------------------------------------------------------

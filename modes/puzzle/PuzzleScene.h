@@ -112,6 +112,8 @@ protected:
     // button acts.
     bool takesTouches() const override;
     void forgetRelays() override;
+    // The clock of the play time starts again.
+    void thawPlay() override;
     // Leaves the pause when the level ended under it.
     void leavePauseForLevelEnd();
 

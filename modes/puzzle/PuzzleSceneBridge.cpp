@@ -1,36 +1,27 @@
 #include "modes/puzzle/PuzzleSceneBridge.h"
 
+#include "modes/chain/SharedSlot.h"
 #include "modes/puzzle/PuzzleGameLayer.h"
 #include "modes/puzzle/PuzzleScene.h"
 #include "modes/puzzle/SagaFrameLayer.h"
 
 namespace {
-PuzzleSceneBridge* s_sharedBridge = nullptr;
+using Slot = SharedSlot<PuzzleSceneBridge>;
 }  // namespace
 
-PuzzleSceneBridge* PuzzleSceneBridge::sharedInstance() {
-    // Made directly, without init(): every pointer starts null anyway.
-    if (!s_sharedBridge) s_sharedBridge = new PuzzleSceneBridge();
-    return s_sharedBridge;
-}
+// Made directly, without init(): every pointer starts null anyway.
+PuzzleSceneBridge* PuzzleSceneBridge::sharedInstance() { return Slot::get(); }
 
-void PuzzleSceneBridge::purge() {
-    PuzzleSceneBridge* bridge = s_sharedBridge;
-    s_sharedBridge = nullptr;
-    if (bridge) bridge->release();
-}
+void PuzzleSceneBridge::purge() { Slot::purge(); }
 
-void PuzzleSceneBridge::forgetScene(const PuzzleScene* scene) {
-    if (s_sharedBridge && scene && s_sharedBridge->m_scene == scene) s_sharedBridge->m_scene = nullptr;
-}
+void PuzzleSceneBridge::forgetScene(const PuzzleScene* scene) { Slot::forget(&PuzzleSceneBridge::m_scene, scene); }
 
 void PuzzleSceneBridge::forgetGameLayer(const PuzzleGameLayer* layer) {
-    if (s_sharedBridge && layer && s_sharedBridge->m_gameLayer == layer) s_sharedBridge->m_gameLayer = nullptr;
+    Slot::forget(&PuzzleSceneBridge::m_gameLayer, layer);
 }
 
 void PuzzleSceneBridge::forgetFrameLayer(const SagaFrameLayer* frameLayer) {
-    if (s_sharedBridge && frameLayer && s_sharedBridge->m_frameLayer == frameLayer)
-        s_sharedBridge->m_frameLayer = nullptr;
+    Slot::forget(&PuzzleSceneBridge::m_frameLayer, frameLayer);
 }
 
 PuzzleSceneBridge::~PuzzleSceneBridge() = default;

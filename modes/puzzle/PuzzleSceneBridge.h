@@ -17,6 +17,9 @@ class PuzzleScene;
 class PuzzleGameLayer;
 class SagaFrameLayer;
 
+template <class Shared>
+class SharedSlot;
+
 class PuzzleSceneBridge : public engine::Object {
 public:
     // The relay, made with all pointers null on first use.
@@ -58,5 +61,6 @@ public:
     SagaFrameLayer* m_frameLayer = nullptr;
 
 private:
+    friend class SharedSlot<PuzzleSceneBridge>;
     PuzzleSceneBridge() = default;
 };

@@ -44,6 +44,12 @@ void Entity::SetSpriteSize(const engine::Size& size) {
 void Entity::BindAnimation(const std::string& prefix, int count, const engine::Size& size, float delay) {
     engine::Animation* animation = engine::Animation::create();
     engine::TextureCache& textures = engine::Context::current().textures();
+    if (count > kMostAnimationFrames) {
+        // A count from a damaged value list would read pictures for hours.
+        engine::log("[Entity] animation %s asks for %d frames; the first %d are read", prefix.c_str(), count,
+                    kMostAnimationFrames);
+        count = kMostAnimationFrames;
+    }
     for (int i = 0; i < count; ++i) {
         engine::Texture* texture = textures.addImage(boundedFormat("%s%d.png", prefix.c_str(), i));
         if (!texture) continue;

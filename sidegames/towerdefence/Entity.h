@@ -26,6 +26,8 @@ public:
     // (0, 0, size) of its picture, delay seconds a frame, one loop. Missing
     // pictures are left out.
     void BindAnimation(const std::string& prefix, int count, const engine::Size& size, float delay);
+    // The most frames an animation reads; the kit's animations have a few.
+    static constexpr int kMostAnimationFrames = 64;
     engine::Animation* GetAnimation() const { return m_animation.get(); }
     // Forever, or once and then the sprite leaves its parent.
     void SetAnimationPlay(bool play, bool once);

@@ -1,7 +1,9 @@
 #include "engine/resources/Image.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 #include <utility>
@@ -55,8 +57,20 @@ TEST_F(ImageTest, HeadersGiveTheDecodedSizeWithoutPixels) {
         WebPFree(out);
         return bytes;
     };
+    auto jpeg = [](const Image& image) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()), image.width(),
+                                                                  image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        std::vector<char> buffer(1 << 16);
+        SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+        EXPECT_EQ(IMG_SaveJPG_RW(surface, rw, 0, 80), 0);
+        const auto size = static_cast<size_t>(SDL_RWtell(rw));
+        SDL_RWclose(rw);
+        SDL_FreeSurface(surface);
+        return std::string(buffer.data(), size);
+    };
     const std::pair<const char*, std::string> cases[] = {
         {"png", resource_tests::readFile(scratch() + "h.png")},
+        {"jpeg", jpeg(opaque)},
         {"lossless webp", resource_tests::encodeWebp(clear)},
         {"lossy webp", lossy(opaque, false)},
         {"lossy webp with alpha", lossy(clear, true)},
@@ -73,6 +87,47 @@ TEST_F(ImageTest, HeadersGiveTheDecodedSizeWithoutPixels) {
     }
     const std::string text = "not an image, though long enough to hold a header";
     EXPECT_FALSE(Image().readSize(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+// A PNG of the given size whose chunks are all whole: only the size can
+// make it refused.
+std::string pngOfSize(uint32_t w, uint32_t h) {
+    auto chunk = [](const char* type, const std::string& body) {
+        std::string c;
+        for (int shift = 24; shift >= 0; shift -= 8) c += static_cast<char>((body.size() >> shift) & 0xff);
+        const std::string typed = type + body;
+        c += typed;
+        const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        for (int shift = 24; shift >= 0; shift -= 8) c += static_cast<char>((crc >> shift) & 0xff);
+        return c;
+    };
+    std::string header;
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xff);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+           chunk("IEND", "");
+}
+
+TEST_F(ImageTest, TheSizeLimitHoldsForEitherSideAndTheArea) {
+    struct Case {
+        uint32_t w, h;
+        bool read;
+    };
+    const Case cases[] = {
+        {8192, 1, true}, {8193, 1, false}, {1, 8193, false}, {4000, 4000, true}, {4001, 4000, false}, {0xffffffffu, 2, false},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = pngOfSize(c.w, c.h);
+        Image image;
+        EXPECT_EQ(image.readSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), c.read) << c.w << " x " << c.h;
+        EXPECT_EQ(image.fault() == nullptr, c.read) << c.w << " x " << c.h;
+        if (!c.read) {
+            // The decoder is never asked: it would take the whole area first.
+            EXPECT_FALSE(image.decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+            EXPECT_STREQ(image.fault(), "the picture is larger than any the game draws");
+        }
+    }
 }
 
 TEST_F(ImageTest, PixelAtPacksRgbaAndIsZeroOutside) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -203,6 +203,14 @@ TEST_F(NodeTreeTest, RemovalsBetweenAddsAndReordersKeepTheOrder) {
     EXPECT_TRUE(parent->getChildren().empty());
 }
 
+// The processor time this thread has used: a busy machine that takes the
+// processor away does not count.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Seconds to remove n children of one parent, every other one first, then
 // the rest.
 double secondsToRemove(int n) {
@@ -213,11 +221,11 @@ double secondsToRemove(int n) {
         parent->addChild(children.back(), i % 7);
     }
     parent->sortChildrenIfNeeded();
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     for (size_t i = 0; i < children.size(); i += 2) children[i]->removeFromParent();
     EXPECT_EQ(parent->getChildrenCount(), n / 2);
     for (size_t i = 1; i < children.size(); i += 2) children[i]->removeFromParent();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double seconds = threadSeconds() - t0;
     EXPECT_TRUE(parent->getChildren().empty());
     AutoreleasePool::current().drain();
     return seconds;
@@ -226,10 +234,11 @@ double secondsToRemove(int n) {
 TEST_F(NodeTreeTest, ClearingManyChildrenCostsOnePass) {
     // A removal that searches or shifts the whole list makes four times the
     // children cost sixteen times as much; one pass costs four times. The
-    // best of a few runs of each keeps a busy machine out of the ratio.
+    // thread's processor time, best of a few runs of each, keeps a busy
+    // machine out of the ratio.
     const int n = 10000;
     double small = 1e9, large = 1e9;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 7; ++run) {
         small = std::min(small, secondsToRemove(n));
         large = std::min(large, secondsToRemove(4 * n));
     }

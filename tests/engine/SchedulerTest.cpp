@@ -139,6 +139,23 @@ TEST_F(SchedulerTest, UnscheduledCallbackTakesBackItsSlotAndRescheduleTakesNewIn
     EXPECT_EQ(count("a"), 6);
 }
 
+TEST_F(SchedulerTest, RescheduledTimerGoesOnWithThePartOfItsIntervalAlreadyCounted) {
+    EXPECT_FALSE(node->rescheduleKeepingTime(&Counter::a)) << "never scheduled";
+    node->schedule(&Counter::a, 1.0f);
+    driver.stepSeconds(0.7f);
+    node->unschedule(&Counter::a);
+    driver.stepSeconds(5.f);  // stopped time does not count
+    EXPECT_TRUE(node->rescheduleKeepingTime(&Counter::a));
+    EXPECT_TRUE(node->rescheduleKeepingTime(&Counter::a)) << "an active timer is left as it is";
+    driver.stepSeconds(0.25f);
+    EXPECT_EQ(count("a"), 0);
+    driver.stepSeconds(0.1f);
+    EXPECT_EQ(count("a"), 1);
+    EXPECT_EQ(node->dts, (std::vector<float>{1.0f}));
+    driver.stepSeconds(1.0f);
+    EXPECT_EQ(count("a"), 2);
+}
+
 TEST_F(SchedulerTest, OnceCallbackFiresOnceAndReArmingRestartsItsDelay) {
     node->scheduleOnce(&Counter::a, 0.1f);
     driver.step(5);

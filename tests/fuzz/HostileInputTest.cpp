@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/Record.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/runtime/Context.h"
 #include "engine/services/SettingsStore.h"
 #include "model/DataWriteUtil.h"
 #include "model/Level.h"
@@ -25,6 +30,8 @@
 #include "model/PathFactory.h"
 #include "model/PathFactoryRapid.h"
 #include "model/PathManager.h"
+#include "sidegames/towerdefence/Entity.h"
+#include "sidegames/towerdefence/Pos.h"
 #include "sidegames/towerdefence/ReaderJson.h"
 #include "tests/model/ModelFixture.h"
 
@@ -102,7 +109,7 @@ TEST_F(HostileInputTest, LevelArchivesReadOnlyWhenWhole) {
     };
     const Case cases[] = {
         // A changed byte behind a wrong recorded size is caught.
-        {"wrong-size.zip", 0, "Cannot read file in zip\n"},
+        {"wrong-size.zip", 0, "Cannot read file in zip: "},
         // Zip64 records count from the archive, not from the seed text.
         {"zip64-from-pipe.zip", 48, ""},
         {"zip64-forced.zip", 48, ""},
@@ -112,11 +119,11 @@ TEST_F(HostileInputTest, LevelArchivesReadOnlyWhenWhole) {
         SCOPED_TRACE(c.file);
         const std::string zip = hostile(std::string("level_data/") + c.file);
         const std::string name = LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, 7);
-        writeRaw(name, DataWriteUtil::scramble(name, std::vector<uint8_t>(zip.begin(), zip.end()), 2));
+        const std::string full = writeRaw(name, DataWriteUtil::scramble(name, std::vector<uint8_t>(zip.begin(), zip.end()), 2));
         m_log.clear();
         ::testing::internal::CaptureStderr();
         Level* level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 7);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), *c.err ? c.err + full + "\n" : "");
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->getSpeed(), c.speed);
         EXPECT_EQ(level->getId(), c.speed ? 7 : 0);
@@ -140,6 +147,33 @@ TEST_F(HostileInputTest, DeepBracketsInADataFileAreAParseError) {
     EXPECT_EQ(linesStartingWith("GetParseError"), 3);
 }
 
+// A level keeps the first entries of each list that a map can use, and
+// says once, naming its file, what it left out.
+TEST_F(HostileInputTest, LongTextureAndShooterListsKeepTheirFirstEntries) {
+    struct Case {
+        const char* file;
+        size_t textures, shooters;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"many-textures.json", 4, 1, "[LevelFactoryRapid] level/puzzle/3.dqv has 1000 texture entries; the first 4 are kept"},
+        {"many-shooters.json", 1, 16, "[LevelFactoryRapid] level/puzzle/3.dqv has 1000 shooter entries; the first 16 are kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeData(LevelFactoryRapid::taskFileName(GAME_MODE_PUZZLE, 3), hostile(std::string("level_json/") + c.file), 2);
+        m_log.clear();
+        Level* level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 3);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getId(), 3);
+        EXPECT_EQ(level->textures.size(), c.textures);
+        ASSERT_EQ(level->getShooter().size(), c.shooters);
+        EXPECT_EQ(level->getShooter().back(), engine::Vec2(static_cast<float>(c.shooters - 1), static_cast<float>(100 + c.shooters - 1)))
+            << "the first entries, in file order";
+        EXPECT_EQ(linesStartingWith(c.line), 1);
+    }
+}
+
 // One control point ten million units away: the track is left out, by the
 // packed reader and the plain one alike, before it is sampled.
 TEST_F(HostileInputTest, AFarControlPointLeavesItsTrackOut) {
@@ -153,6 +187,22 @@ TEST_F(HostileInputTest, AFarControlPointLeavesItsTrackOut) {
     }
     EXPECT_EQ(linesStartingWith("[PathFactoryRapid] track path1 is longer than"), 1);
     EXPECT_EQ(linesStartingWith("[PathFactory] track path1 is longer than"), 1);
+}
+
+// Nine tracks each under the track cap but past the file's together: the
+// first four are read, the rest left out with one line naming the file.
+TEST_F(HostileInputTest, ManyLongTracksStopAtTheFilesCap) {
+    const std::string text = hostile("path_file/many-long-tracks.json");
+    writeData(PathFactoryRapid::pathFileName("many"), text, 1);
+    writeText("paths/many.json", text);
+    for (PathManager* paths : {PathFactoryRapid::create("many"), PathFactory::create("many")}) {
+        ASSERT_NE(paths, nullptr);
+        EXPECT_EQ(paths->getPathCount(), 4);
+        EXPECT_NE(paths->randomPath("path4"), nullptr);
+        EXPECT_EQ(paths->randomPath("path5"), nullptr);
+    }
+    EXPECT_EQ(linesStartingWith("[PathFactoryRapid] paths/many.mhw holds more than 800000 points; track path5 and"), 1);
+    EXPECT_EQ(linesStartingWith("[PathFactory] paths/many.json holds more than 800000 points; track path5 and"), 1);
 }
 
 // The kit reads its value lists through the shared parse: brackets nested
@@ -176,6 +226,25 @@ TEST_F(HostileInputTest, DeepBracketsInAValueListAreSkippedOrRefused) {
         EXPECT_EQ(linesStartingWith("ReaderJson: "), static_cast<int>(2 * c.lines));
         EXPECT_EQ(m_log.size(), 2 * c.lines);
     }
+}
+
+// A frame count of 2^31 - 1 from a value list once read pictures for
+// about two hours: the animation reads its first frames, with one line.
+TEST_F(HostileInputTest, AHugeFrameCountReadsTheFirstFramesOnly) {
+    const std::string path = writeText("td/frames.json", hostile("tdef_values/huge-frame-count.json"));
+    const engine::ValueVector frames = ReaderJson::LoadJsonIntFromFile(path, "frames");
+    ASSERT_EQ(frames.size(), 1u);
+    engine::Image white(8, 8);
+    for (int i : {0, 1, 2}) ASSERT_TRUE(white.savePng(m_root + "shot" + std::to_string(i) + ".png"));
+    m_log.clear();
+    Entity* shot = Entity::create(Pos::create(0, 0));
+    ASSERT_NE(shot, nullptr);
+    shot->BindAnimation("shot", frames[0].asInt(), engine::Size(8, 8), 0.1f);
+    ASSERT_NE(shot->GetAnimation(), nullptr);
+    EXPECT_EQ(shot->GetAnimation()->frameCount(), 3);
+    EXPECT_EQ(linesStartingWith("[Entity] animation shot asks for 2147483647 frames; the first 64 are read"), 1);
+    // One line for each of the other frames the bound reads, none beyond.
+    EXPECT_EQ(linesStartingWith("TextureCache: cannot load texture shot"), Entity::kMostAnimationFrames - 3);
 }
 
 TEST_F(HostileInputTest, RecordTextsKeepWhatTheyCannotReadAside) {
@@ -249,3 +318,108 @@ TEST_F(HostileInputTest, ArcadeRowWithARefusedNumberLosesOnlyThatMember) {
 }
 
 }  // namespace
+
+// Pictures are judged by their header before anything decodes them: a
+// chunk past the end once hung the decoder, a 69-byte header asked for
+// 14 GB, and bytes of other formats reached loaders never meant to run.
+TEST_F(HostileInputTest, HostilePicturesAreRefusedByTheirHeader) {
+    struct Case {
+        const char* file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"chunk-past-the-end.png", "a chunk runs past the end of the picture"},
+        {"text-past-the-end.png", "a chunk runs past the end of the picture"},
+        {"bad-checksum.png", "a chunk fails its checksum"},
+        {"sixty-thousand-square.png", "the picture is larger than any the game draws"},
+        {"sixteen-thousand-square.webp", "the picture is larger than any the game draws"},
+        {"over-the-area.webp", "the picture is larger than any the game draws"},
+        {"sixty-thousand-square.jpg", "the picture is larger than any the game draws"},
+        {"segment-past-the-end.jpg", "the picture has no frame header"},
+        {"vector-drawing.png", "not a PNG, WebP or JPEG picture"},
+        {"layered-drawing.png", "not a PNG, WebP or JPEG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = hostile(std::string("picture/") + c.file);
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        engine::Image decoded, sized;
+        EXPECT_FALSE(decoded.decode(data, bytes.size()));
+        EXPECT_FALSE(sized.readSize(data, bytes.size()));
+        EXPECT_STREQ(decoded.fault(), c.fault);
+        EXPECT_STREQ(sized.fault(), c.fault);
+
+        writeText(std::string("images/") + c.file, bytes);
+        m_log.clear();
+        EXPECT_EQ(engine::Context::current().textures().addImage(std::string("images/") + c.file), nullptr);
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_EQ(m_log[0], std::string("TextureCache: cannot load texture images/") + c.file + ": " + c.fault);
+    }
+}
+
+// The pack's font with bytes of its tables changed, as a damaged font has
+// them.
+struct FontPatch {
+    const char* table;
+    size_t offset;
+    std::string bytes;
+};
+std::string packFontWith(const std::vector<FontPatch>& patches) {
+    std::ifstream in(std::string(KESH_ASSETS) + "/fonts/Marker Felt.ttf", std::ios::binary);
+    std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto be = [&font](size_t at, int size) {
+        uint32_t v = 0;
+        for (int i = 0; i < size; ++i) v = (v << 8) | static_cast<uint8_t>(font[at + static_cast<size_t>(i)]);
+        return v;
+    };
+    const uint32_t tables = font.size() > 12 ? be(4, 2) : 0;
+    for (const FontPatch& patch : patches) {
+        bool found = false;
+        for (uint32_t i = 0; i < tables && !found; ++i) {
+            const size_t entry = 12 + 16 * size_t(i);
+            if (font.compare(entry, 4, patch.table) != 0) continue;
+            font.replace(be(entry + 8, 4) + patch.offset, patch.bytes.size(), patch.bytes);
+            found = true;
+        }
+        EXPECT_TRUE(found) << "no " << patch.table << " table in the pack's font";
+    }
+    return font;
+}
+
+// A font that cannot be opened, or gives texts no rows or far too many,
+// falls back to the built-in font with one line for the file, however
+// often it is asked.
+TEST_F(HostileInputTest, DamagedFontsFallBackToTheBuiltInFontWithOneLine) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut-short.ttf", hostile("ttf_font/cut-short.ttf")},
+        // Ascent -2000, descent 0, in the horizontal header and in the
+        // typographic metrics a font may ask to be measured by.
+        {"no-line-height.ttf", packFontWith({{"hhea", 4, std::string("\xf8\x30\x00\x00", 4)},
+                                             {"OS/2", 68, std::string("\xf8\x30\x00\x00", 4)}})},
+        // 16 units to the em: every glyph many times its size, a text of
+        // gigabytes.
+        {"huge-metrics.ttf", packFontWith({{"head", 18, std::string("\x00\x10", 2)}})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = writeText(std::string("fonts/") + name, bytes);
+        engine::SdlBackend backend(engine::SdlBackend::Mode::Software, engine::Size(64, 64));
+        ASSERT_TRUE(backend.ok());
+        engine::Image builtIn;
+        ASSERT_TRUE(backend.renderText("", 24, "Kesh", builtIn));
+        m_log.clear();
+        for (int size : {24, 12}) {
+            engine::Image out;
+            ASSERT_TRUE(backend.renderText(path, static_cast<float>(size), "Kesh", out));
+            EXPECT_FALSE(out.empty());
+            if (size == 24) {
+                EXPECT_EQ(out.width(), builtIn.width());
+            }
+            EXPECT_GT(backend.textLineHeight(path, static_cast<float>(size)), 0.f);
+        }
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_EQ(m_log[0].rfind("Backend: cannot ", 0), 0u) << m_log[0];
+        EXPECT_NE(m_log[0].find(path), std::string::npos) << m_log[0];
+        EXPECT_NE(m_log[0].find("the built-in font is used"), std::string::npos) << m_log[0];
+    }
+}

@@ -2,7 +2,10 @@
 // reopens the store: every committed count is there, the store reads
 // cleanly, and no temporary file is left.
 //   settings_kill_test <settings_flush_loop> <kills> [seed]
-// (CTest runs 100 kills; run 1,000 by hand.)
+//   settings_kill_test --records <records_write_loop> <kills> [seed]
+// The second kills a program that writes level records and Arcade rows:
+// each committed record and row is there after the reopen, and both read
+// without a copy kept aside. (CTest runs 100 kills; run 1,000 by hand.)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,12 +14,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "core/AchivementManager.h"
+#include "core/ArcadeAchivementManager.h"
+#include "core/Config.h"
+#include "core/GameModes.h"
+#include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Files.h"
+#include "engine/runtime/Context.h"
 #include "engine/services/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +40,49 @@ int fail(const char* what, int kill, long detail = 0) {
     return 1;
 }
 
+// What the settings loop committed: its count, whole.
+const char* settingsLost(const std::string& file, int32_t committed, int32_t& count) {
+    engine::SettingsStore store;
+    if (!store.open(file)) return "store unreadable";
+    count = store.getInt("count", -1);
+    // The flush in flight may have landed before its count was told.
+    if (count != committed && count != committed + 1) return "committed count lost";
+    if (store.getDouble("half", -1) != count / 2.0) return "torn store";
+    if (store.getString("payload").size() != static_cast<size_t>(40000 + count % 1000)) return "torn store";
+    return nullptr;
+}
+
+// What the records loop committed: write n's Puzzle record and Arcade row,
+// and the rows of the writes before it, read through the game's own
+// services from a freshly opened store.
+const char* recordsLost(engine::HeadlessDriver& driver, int32_t committed, int32_t& count) {
+    driver.context().resetSettings();
+    AchivementManager::purgeAchivementManager();
+    ArcadeAchivementManager::purgeArcadeAchivementManager();
+    ArcadeAchivementManager* table = ArcadeAchivementManager::sharedArcadeAchivementManager();
+    count = table->getScore(0);
+    if (count != committed && count != committed + 1) return "committed Arcade row lost";
+    for (int i = 1; i < ArcadeAchivementManager::kTableSize; ++i) {
+        if (table->getScore(i) != std::max(count - i, 0)) return "torn Arcade table";
+    }
+    AchivementManager* records = AchivementManager::sharedAchivementManager();
+    if (count > 0 && records->getScore(GAME_MODE_PUZZLE, 1 + count % 600) != count) return "committed level record lost";
+    if (!Config::getStringForKey("achivement_puzzle_unreadable", "").empty() ||
+        !Config::getStringForKey("achivement_arcade_unreadable", "").empty())
+        return "a record text did not read";
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool records = argc > 1 && std::string(argv[1]) == "--records";
+    if (records) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <settings_flush_loop> <kills> [seed]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--records] <loop> <kills> [seed]\n", argv[0]);
         return 2;
     }
     const std::string loop = argv[1];
@@ -49,6 +99,15 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string file = (dir / "settings.json").string();
+    // The records loop's own scratch folder lies beside, not inside, the
+    // store's folder; the reader's driver reads the same store.
+    const fs::path scratch = fs::temp_directory_path() / ("kesh-kill-scratch-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::unique_ptr<engine::HeadlessDriver> reader;
+    if (records) {
+        reader = std::make_unique<engine::HeadlessDriver>();
+        reader->context().files().setWritablePath(dir.string());
+    }
 
     int32_t committed = 0;
     for (int k = 1; k <= kills; ++k) {
@@ -59,7 +118,9 @@ int main(int argc, char** argv) {
         if (child == 0) {
             ::close(fds[0]);
             ::dup2(fds[1], 3);
-            ::execl(loop.c_str(), loop.c_str(), file.c_str(), static_cast<char*>(nullptr));
+            ::setenv("TMPDIR", scratch.c_str(), 1);
+            const std::string arg = records ? dir.string() : file;
+            ::execl(loop.c_str(), loop.c_str(), arg.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -76,13 +137,9 @@ int main(int argc, char** argv) {
         ::waitpid(child, &status, 0);
         if (!WIFSIGNALED(status)) return fail("the loop ended by itself", k, status);
 
-        engine::SettingsStore store;
-        if (!store.open(file)) return fail("store unreadable", k);
-        const int32_t count = store.getInt("count", -1);
-        // The flush in flight may have landed before its count was told.
-        if (count != committed && count != committed + 1) return fail("committed count lost", k, count);
-        if (store.getDouble("half", -1) != count / 2.0) return fail("torn store", k, count);
-        if (store.getString("payload").size() != static_cast<size_t>(40000 + count % 1000)) return fail("torn store", k);
+        int32_t count = -1;
+        if (const char* lost = records ? recordsLost(*reader, committed, count) : settingsLost(file, committed, count))
+            return fail(lost, k, count);
         committed = count;
         for (const auto& e : fs::directory_iterator(dir)) {
             if (e.path().filename() != "settings.json") return fail("file left beside the store", k);
@@ -90,6 +147,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%d kills: count %d kept, %d kills left a temp file, each removed on reopen\n", kills, committed,
                 leftTemps);
+    reader.reset();
     fs::remove_all(dir);
+    fs::remove_all(scratch);
     return 0;
 }

@@ -139,7 +139,8 @@ TEST_F(DataReadUtilTest, RoundTripsAndFailuresGiveTheirLine) {
         std::string full = writeRaw(rel, c.bytes);
         auto [text, err] = read(full, c.readType);
         EXPECT_EQ(text, c.text);
-        EXPECT_EQ(err, c.err);
+        // The line names the file it is about.
+        EXPECT_EQ(err, c.err.empty() ? "" : c.err.substr(0, c.err.size() - 1) + ": " + full + "\n");
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(DataReadUtilTest, ATextOfExactlyTheSizeCapIsKept) {
 TEST_F(DataReadUtilTest, MissingFileAndNamesWithoutDigits) {
     auto [text, err] = read(engine::Context::current().files().fullPath("level/puzzle/999.dqv"), 2);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(err, "Cannot open zip file\n");
+    EXPECT_EQ(err, "Cannot open zip file: no such file\n");
 
     // "pc" has no digits: seed 0, and the buffer starts with "0".
     std::string full = writeData("level/pc.dqv", "{\"bgs\":[]}", 3);
@@ -176,7 +177,7 @@ TEST_F(DataReadUtilTest, ABrokenEntryIsNotReturnedAsText) {
     std::string full = writeRaw("paths/3.mhw", DataWriteUtil::scramble("paths/3.mhw", zip, 1));
     auto [text, err] = read(full, 1);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(err, "Cannot read file in zip\n");
+    EXPECT_EQ(err, "Cannot read file in zip: " + full + "\n");
 }
 
 TEST_F(DataReadUtilTest, WriterIsDeterministic) {

@@ -195,9 +195,9 @@ TEST_F(LevelReaderTest, UnreadableFilesGiveAnEmptyLevel) {
         std::string line;
     };
     const Case cases[] = {
-        {"missing file", "", false, "GetParseError 1"},
-        {"malformed JSON", "{\"id\": ", true, "GetParseError 3"},
-        {"trailing text", "{\"id\": 4} x", true, "GetParseError 2"},
+        {"missing file", "", false, "GetParseError 1 in level/puzzle/5.dqv"},
+        {"malformed JSON", "{\"id\": ", true, "GetParseError 3 in level/puzzle/5.dqv"},
+        {"trailing text", "{\"id\": 4} x", true, "GetParseError 2 in level/puzzle/5.dqv"},
         {"root is an array", "[1, 2]", true, "[LevelFactoryRapid] level/puzzle/5.dqv holds no JSON object"},
         {"text ends at a zero byte", std::string("{\"id\": 4}\0{", 11), true, ""},
     };
@@ -219,7 +219,7 @@ TEST_F(LevelReaderTest, UnreadableFilesGiveAnEmptyLevel) {
     // Another mode has no file name at all.
     ::testing::internal::CaptureStderr();
     expectEmpty(LevelFactoryRapid::createLevel(static_cast<GameModes>(4), 1));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open zip file\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open zip file: no such file\n");
 }
 
 TEST_F(LevelReaderTest, EachModeReadsItsOwnFolder) {

@@ -95,7 +95,7 @@ TEST_F(PathBgColorTest, EmptyMissingAndBrokenFiles) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(PathBgColorManager::getInstance()->getPathBgParams(), nullptr);
     ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(logged("GetParseError 1"));
+    EXPECT_TRUE(logged("GetParseError 1 in level/pc.dqv"));
 }
 
 TEST_F(PathBgColorTest, PlainJsonReaders) {

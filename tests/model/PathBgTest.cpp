@@ -219,7 +219,7 @@ TEST_F(PathBgTest, PlainFileBuilders) {
 
     m_log.clear();
     EXPECT_EQ(PathBgFactoryRapid::createFull("6")->pathMap.size(), 0u);
-    EXPECT_TRUE(logged("GetParseError 1"));
+    EXPECT_TRUE(logged("GetParseError 1 in paths/6.json"));
     EXPECT_TRUE(logged("read path failed"));
 }
 

@@ -225,9 +225,9 @@ TEST_F(PathTest, BrokenPathFiles) {
     m_log.clear();
     ::testing::internal::CaptureStderr();
     PathManager* missing = PathFactoryRapid::create("404");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open zip file\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open zip file: no such file\n");
     EXPECT_EQ(missing->randomPath("path1"), nullptr);
-    EXPECT_TRUE(logged("GetParseError 1"));
+    EXPECT_TRUE(logged("GetParseError 1 in paths/404.mhw"));
     EXPECT_TRUE(logged("PathFactoryRapid read path failed"));
 
     // A name that is no plain file name reads nothing, though a file is there for it.

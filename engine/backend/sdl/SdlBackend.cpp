@@ -764,15 +764,26 @@ bool SdlBackend::readPixels(Image& out) {
     return true;
 }
 
+void SdlBackend::fontFailed(const std::string& path, const char* what, const char* why) {
+    if (m_missingFonts[path]) return;
+    m_missingFonts[path] = true;
+    log("Backend: cannot %s font %s: %s; the built-in font is used", what, path.c_str(), why);
+}
+
 TTF_Font* SdlBackend::font(const std::string& path, int size) {
     if (!m_ttfInit) return nullptr;
     const auto key = std::make_pair(path, size);
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-    if (!f && !m_missingFonts[path]) {
-        m_missingFonts[path] = true;
-        log("Backend: cannot open font %s: %s", path.c_str(), TTF_GetError());
+    if (!f) {
+        fontFailed(path, "open", TTF_GetError());
+    } else if (TTF_FontHeight(f) <= 0 || TTF_FontHeight(f) > 8 * size || TTF_FontLineSkip(f) > 8 * size) {
+        // A damaged font's metrics: every text would be a picture with no
+        // rows, or of many times the size asked for.
+        TTF_CloseFont(f);
+        f = nullptr;
+        fontFailed(path, "use", "its line height does not fit its size");
     }
     m_fonts[key] = f;
     return f;
@@ -786,8 +797,24 @@ bool SdlBackend::renderText(const std::string& fontPath, float size, const std::
         out = Image(1, std::max(1, TTF_FontHeight(f)));
         return true;
     }
+    // A text no texture could hold is as undrawable as none: measured first,
+    // so a damaged font's glyphs cannot ask for gigabytes.
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0 || w <= 0 || h <= 0 || w > Image::kLargestSide ||
+        h > Image::kLargestSide) {
+        fontFailed(fontPath, "draw with", "a text is larger than any texture");
+        return Backend::renderText(fontPath, size, text, out);
+    }
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return Backend::renderText(fontPath, size, text, out);
+    if (s && (s->w <= 0 || s->h <= 0 || s->w > Image::kLargestSide || s->h > Image::kLargestSide)) {
+        SDL_FreeSurface(s);
+        fontFailed(fontPath, "draw with", "a text is larger than any texture");
+        return Backend::renderText(fontPath, size, text, out);
+    }
+    if (!s) {
+        fontFailed(fontPath, "draw with", TTF_GetError());
+        return Backend::renderText(fontPath, size, text, out);
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return Backend::renderText(fontPath, size, text, out);

@@ -81,6 +81,8 @@ private:
     // Software mode: turned quads go to our own rasteriser.
     bool rasterFallback(SDL_Texture* tex);
     TTF_Font* font(const std::string& path, int size);
+    // One line per font file that cannot be opened or drawn with.
+    void fontFailed(const std::string& path, const char* what, const char* why);
     Vec2 toDesign(int px, int py) const;
 
     Mode m_mode;

@@ -9,6 +9,8 @@
 #include "core/Config.h"
 #include "core/Layout.h"
 #include "core/StatisticsData.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/runtime/Context.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -89,21 +91,38 @@ TEST_F(ArcadeSceneTest, SetUpStoresTheStartBuildsHiddenDialogsAndPointsTheRelayH
 }
 
 TEST_F(ArcadeSceneTest, AnUnplayableLevelGoesBackToTheMenuAndStoresNothingOfTheRun) {
-    GameConfig::setArcadeCurrentLevel(5);  // no such file
-    GameConfig::setArcadeCurrentScore(700);
-    GameConfig::setPlayLive(1);
-    GameConfig::setPlayLevelTimes(2);
-    GameConfig::setArcadeSession("{}");
-    driver.runScene(ArcadeScene::scene());
-    driver.stepSeconds(0.5f);
-    EXPECT_EQ(hops, (std::vector<int>{SCENE_MENU}));
-    EXPECT_TRUE(isLogged("ArcadeScene: the level cannot be played, back to the menu"));
-    EXPECT_EQ(GameConfig::getArcadeCurrentLevel(), 5);
-    EXPECT_EQ(GameConfig::getArcadeCurrentScore(), 700u);
-    EXPECT_EQ(GameConfig::getPlayLive(), 1);
-    EXPECT_EQ(GameConfig::getPlayLevelTimes(), 2);
-    EXPECT_EQ(GameConfig::getGameMode(), GAME_MODE_PUZZLE);
-    EXPECT_EQ(GameConfig::getArcadeSession(), "{}");
+    struct Case {
+        const char* what;
+        int level;
+        bool pauseButton;
+    };
+    // The first set-up fails after the level, at the pause button (the
+    // menu's loading hop would bring the picture back).
+    const Case cases[] = {{"no pause button", 6, false}, {"no such level file", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.pauseButton) {
+            writeLevel(c.level);
+            engine::Context::current().spriteFrames().removeSpriteFrameByName("pause_normal.png");
+        }
+        hops.clear();
+        log.clear();
+        GameConfig::setArcadeCurrentLevel(c.level);
+        GameConfig::setArcadeCurrentScore(700);
+        GameConfig::setPlayLive(1);
+        GameConfig::setPlayLevelTimes(2);
+        GameConfig::setArcadeSession("{}");
+        driver.runScene(ArcadeScene::scene());
+        driver.stepSeconds(0.5f);
+        EXPECT_EQ(hops, (std::vector<int>{SCENE_MENU}));
+        EXPECT_TRUE(isLogged("ArcadeScene: the level cannot be played, back to the menu"));
+        EXPECT_EQ(GameConfig::getArcadeCurrentLevel(), c.level);
+        EXPECT_EQ(GameConfig::getArcadeCurrentScore(), 700u);
+        EXPECT_EQ(GameConfig::getPlayLive(), 1);
+        EXPECT_EQ(GameConfig::getPlayLevelTimes(), 2);
+        EXPECT_EQ(GameConfig::getGameMode(), GAME_MODE_PUZZLE);
+        EXPECT_EQ(GameConfig::getArcadeSession(), "{}");
+    }
 }
 
 TEST_F(ArcadeSceneTest, TouchesAndButtonsActOnlyInTheirStates) {
@@ -319,6 +338,61 @@ TEST_F(ArcadeSceneTest, GameOverStoresTheRecordAtOnceAndTheDialogCountsUpFromThe
     EXPECT_TRUE(dialog->getChildByTag(ArcadeFailedLayer::kTopOneTag)->isVisible());
     EXPECT_FALSE(dialog->getChildByTag(ArcadeFailedLayer::kTopTwoTag)->isVisible());
     EXPECT_EQ(ArcadeAchivementManager::sharedArcadeAchivementManager()->getScore(1), 5000) << "saved once";
+}
+
+TEST_F(ArcadeSceneTest, ALifeTheChainLayerTakesIsStoredInItsTickAndThePollShowsIt) {
+    struct Case {
+        const char* what;
+        int lives;
+        // Stored right after the life goes.
+        int livesStored, levelStored;
+        unsigned int scoreStored;
+        int state;  // after the poll
+    };
+    const Case cases[] = {
+        {"a life left", 1, 0, 12, 7000u, ArcadeScene::STATE_PLAYING},
+        {"the last life", 0, 2, 1, 0u, ArcadeScene::STATE_GAME_OVER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArcadeAchivementManager::purgeArcadeAchivementManager();
+        GameConfig::setArcadeAchivement("");
+        ArcadeAchivementManager* table = ArcadeAchivementManager::sharedArcadeAchivementManager();
+        table->save(ArcadeRecord::make(9, 8000));
+        table->save(ArcadeRecord::make(8, 5000));
+        GameConfig::setArcadeBestScore(8000, 9);
+        GameConfig::setPlayLive(c.lives);
+        GameConfig::setArcadeCurrentScore(900);
+        ArcadeScene* scene = start(12);
+        ASSERT_NE(scene, nullptr);
+        finishRollIn(scene);
+        ArcadeGameLayer* layer = scene->getGameLayer();
+        ArcadePeek::setAllScore(layer, 7000);
+        GameConfig::setArcadeCurrentBar(40);
+        GameConfig::setArcadeSession("{}");
+        layer->exitFinished(nullptr);  // the chain has rolled out
+        EXPECT_EQ(GameConfig::getPlayLive(), c.livesStored);
+        EXPECT_EQ(GameConfig::getArcadeCurrentLevel(), c.levelStored);
+        EXPECT_EQ(GameConfig::getArcadeCurrentScore(), c.scoreStored);
+        EXPECT_EQ(GameConfig::getArcadeCurrentBar(), 0.f);
+        EXPECT_EQ(GameConfig::getArcadeSession(), "");
+        const bool over = c.lives == 0;
+        EXPECT_EQ(table->getScore(1), over ? 7000 : 5000) << "the record goes in with the game over";
+        EXPECT_EQ(scene->getGameState(), ArcadeScene::STATE_PLAYING) << "the poll has not looked yet";
+
+        driver.stepSeconds(0.25f);
+        EXPECT_EQ(scene->getGameState(), c.state);
+        EXPECT_EQ(table->getScore(2), over ? 5000 : 0) << "stored once";
+        EXPECT_EQ(GameConfig::getPlayLive(), c.livesStored);
+        // Second place against the table as it was before the save.
+        EXPECT_EQ(scene->topPlace(), over ? 2 : 0);
+        if (over) {
+            driver.stepSeconds(1.6f);
+            EXPECT_TRUE(scene->getFailedLayer()->isVisible());
+        } else {
+            EXPECT_EQ(spritesOf(scene, "live_black.png").size(), 1u) << "the life breaks";
+        }
+    }
 }
 
 TEST_F(ArcadeSceneTest, HomeAndRankFromThePauseLeaveTheRunAsItWasStored) {

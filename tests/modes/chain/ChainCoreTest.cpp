@@ -3,6 +3,8 @@
 // stop, slow, bomb and laser-beam skills, and the hit test; and the set-up
 // log lines each mode writes.
 #include "engine/base/Log.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/runtime/Context.h"
 #include "engine/scene/Sprite.h"
 #include "tests/modes/chain/ChainLayerTestKit.h"
 
@@ -193,6 +195,30 @@ TEST_F(ChainLayerTest, TheLaserBeamRemovesTheBallsItCoversOnItsTrackAndScoresTwe
             EXPECT_EQ(Core::linkCount(layer), 0);
             EXPECT_EQ(Core::combCount(layer), 1);
         }
+    }
+}
+
+TEST_F(ChainLayerTest, AShotLaserBallThatDoesNotFlyLeavesTheBallBatchWithItsBeam) {
+    // Puzzle's laser ball does not fly; it is hidden at the shot.
+    for (bool beam : {true, false}) {
+        SCOPED_TRACE(beam ? "with its beam" : "no beam picture");
+        ChainGameLayer* layer = ready(Mode::Puzzle);
+        if (!beam) engine::Context::current().spriteFrames().removeSpriteFrameByName("dian_001.png");
+        for (int shot = 0; shot < 2; ++shot) {
+            Core::setCurrentColour(layer, BUBBLE_TYPE_LASER);
+            engine::Ptr<Ball> laser(Core::current(layer));
+            layer->shoot(120.f, 500.f);
+            EXPECT_FALSE(laser->isVisible());
+            EXPECT_EQ(laser->getParent() != nullptr, beam) << "a shot without a beam drops it at once";
+            driver.stepSeconds(4.f);  // the beam's animation ends
+            EXPECT_EQ(laser->getParent(), nullptr);
+        }
+        int lasers = 0;
+        for (engine::Node* child : Core::batch(layer)->getChildren()) {
+            auto* ball = dynamic_cast<Ball*>(child);
+            lasers += ball && ball->type == BUBBLE_TYPE_LASER ? 1 : 0;
+        }
+        EXPECT_EQ(lasers, 0);
     }
 }
 

@@ -124,6 +124,20 @@ TEST_F(GoalTest, ShotLimitLosesAsTheLastBallLeavesTheShooter) {
     EXPECT_EQ(layer->getPlayInfo()->getPlayShoots(), shots);
 }
 
+TEST_F(GoalTest, TheHiddenLaserBallLeavesTheBallBatchWhenItsBeamEnds) {
+    ChallengePlan plan;
+    plan.colours = {{1, 50}};
+    GoalGameLayer* layer = start(plan);
+    ASSERT_NE(layer, nullptr);
+    finishRollIn(layer);
+    GoalAccess::setCurrentColour(layer, BUBBLE_TYPE_LASER);
+    engine::Ptr<Ball> laser(GoalAccess::current(layer));
+    layer->shoot(120.f, 500.f);
+    EXPECT_EQ(laser->getParent(), GoalAccess::batch(layer));
+    driver.stepSeconds(4.f);
+    EXPECT_EQ(laser->getParent(), nullptr);
+}
+
 TEST_F(GoalTest, NoLimitLogsOneDataWarningAndCountsNoShots) {
     ChallengePlan plan;
     plan.colours = {{1, 50}};

@@ -31,6 +31,7 @@
 // The core's accessors, and the Challenge layer's own state.
 struct GoalGameLayerTestAccess : ChainGameLayerTestAccess {
     static bool rollOut(GoalGameLayer* l) { return l->m_isRollOut; }
+    static bool& failed(GoalGameLayer* l) { return l->m_isFailed; }
     static bool exitOneOpen(GoalGameLayer* l) { return l->m_isExitOneOpen; }
     static int trackBalls(GoalGameLayer* l) { return l->countAllTrackBalls(); }
     static std::array<engine::Sprite*, 3>& stars(GoalGameLayer* l) { return l->m_starSprites; }

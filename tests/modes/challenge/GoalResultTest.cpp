@@ -42,6 +42,7 @@ TEST_F(GoalResultTest, ClearedLevelStoresTheBetterRecord) {
         {"smaller, stars kept", 2, 40, 1, 30, true, 2, 30, 30},
         {"larger keeps the old", 3, 40, 1, 50, false, 3, 40, 40},
         {"first clear with 0", 0, 0, 1, 0, true, 1, 0, 0},
+        {"0 over a stored result is not new", 1, 40, 3, 0, false, 3, 40, 40},
     };
     int id = 5;
     for (const Case& c : cases) {
@@ -58,6 +59,7 @@ TEST_F(GoalResultTest, ClearedLevelStoresTheBetterRecord) {
     EXPECT_FALSE(GoalResult::isNewRecord(25, 25));
     EXPECT_TRUE(GoalResult::isNewRecord(25, 24));
     EXPECT_TRUE(GoalResult::isNewRecord(0, 99));
+    EXPECT_FALSE(GoalResult::isNewRecord(25, 0));
 }
 
 TEST_F(GoalResultTest, ClearingUnlocksTheNextLevelOfItsPackOnly) {

@@ -172,6 +172,111 @@ TEST_F(GoalSceneTest, PauseRefusedInRollInAndStopsTheClockUntilPlay) {
     EXPECT_EQ(GameConfig::getClassicalCurrentLevel(), 8);
 }
 
+TEST_F(GoalSceneTest, PausingMoreOftenThanOnceASecondStillRunsTheClockOutAndPausedTimeDoesNotCount) {
+    GoalScene* scene = open(12, 60, 0);
+    endRollIn(scene);
+    // Just after a tick, three seconds before the limit.
+    const int tick = seconds(scene);
+    while (seconds(scene) == tick) driver.step();
+    scene->getGameLayer()->getPlayInfo()->setPlayTime(57);
+    // Half a second of play between pauses of five seconds.
+    int played = 0;
+    for (; played < 10; ++played) {
+        SCOPED_TRACE(played);
+        driver.stepSeconds(0.5f);
+        scene->menuPauseCallback(nullptr);
+        if (scene->getGameState() != GoalScene::STATE_PAUSED) break;  // the limit was passed
+        driver.stepSeconds(5.f);
+        EXPECT_EQ(seconds(scene), 57 + (played + 1) / 2) << "whole seconds of play only";
+        scene->menuPlayCallback(nullptr);
+    }
+    EXPECT_EQ(played, 7) << "lost in the eighth half second";
+    EXPECT_EQ(seconds(scene), 61);
+    EXPECT_TRUE(scene->getGameLayer()->getIsExitClosed());
+}
+
+TEST_F(GoalSceneTest, TheClockGoesOnWithItsPartOfASecondAfterTheHelpPicture) {
+    GoalScene* scene = open(1, 60, 0);
+    driver.stepSeconds(2.75f);  // the picture came at 2.7 s: two ticks and most of a third second
+    ASSERT_TRUE(scene->isHelpShown());
+    EXPECT_EQ(seconds(scene), 2);
+    driver.stepSeconds(3.f);
+    scene->menuHelpBackButtonCallBack(nullptr);
+    driver.stepSeconds(0.15f);
+    EXPECT_EQ(seconds(scene), 2);
+    driver.stepSeconds(0.25f);
+    EXPECT_EQ(seconds(scene), 3);
+    driver.stepSeconds(1.f);
+    EXPECT_EQ(seconds(scene), 4);
+}
+
+TEST_F(GoalSceneTest, AClearThePollHasNotSeenYetRefusesThePauseAndTheHelpPictureAndIsStored) {
+    struct Case {
+        const char* what;
+        int id;
+    };
+    // Level 1 shows its help picture at 2.7 s, between the polls at 2.6
+    // and 2.8 s.
+    const Case cases[] = {{"help picture", 1}, {"pause", 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoalScene* scene = open(c.id, 60, 0);
+        const bool help = c.id == 1;
+        if (help) {
+            driver.stepSeconds(2.62f);
+        } else {
+            endRollIn(scene);
+        }
+        GoalAccess::cleared(scene->getGameLayer()) = true;  // as the roll driver sets it, between two polls
+        if (help) {
+            driver.stepSeconds(0.1f);
+        } else {
+            scene->menuPauseCallback(nullptr);
+        }
+        EXPECT_FALSE(scene->isHelpShown());
+        EXPECT_EQ(scene->getGameState(), GoalScene::STATE_PLAYING);
+        EXPECT_FALSE(scene->getGameLayer()->isPlayPaused());
+        driver.stepSeconds(6.f);
+        EXPECT_EQ(scene->getGameState(), GoalScene::STATE_CLEARED);
+        EXPECT_TRUE(scene->getClearedLayer()->isVisible());
+        EXPECT_EQ(GameConfig::getClassicalSeasonMaxLevel(1), c.id + 1) << "stored: the next level opens";
+    }
+}
+
+TEST_F(GoalSceneTest, ALevelThatEndsUnderThePauseDialogClosesItAndShowsItsResult) {
+    struct Case {
+        const char* what;
+        bool cleared;
+        int state;
+    };
+    const Case cases[] = {{"cleared", true, GoalScene::STATE_CLEARED}, {"failed", false, GoalScene::STATE_FAILED}};
+    int id = 14;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoalScene* scene = open(++id, 60, 0);
+        endRollIn(scene);
+        driver.stepSeconds(1.5f);
+        scene->menuPauseCallback(nullptr);
+        ASSERT_EQ(scene->getGameState(), GoalScene::STATE_PAUSED);
+        driver.stepSeconds(0.3f);
+        const int clock = seconds(scene);
+        GoalGameLayer* layer = scene->getGameLayer();
+        (c.cleared ? GoalAccess::cleared(layer) : GoalAccess::failed(layer)) = true;
+        driver.stepSeconds(0.25f);
+        EXPECT_EQ(scene->getGameState(), c.state);
+        EXPECT_FALSE(scene->getPauseLayer()->isVisible());
+        EXPECT_FALSE(layer->isPlayPaused()) << "the level's end runs on a running layer";
+        scene->menuPlayCallback(nullptr);
+        EXPECT_EQ(scene->getGameState(), c.state) << "play has no say any more";
+        driver.stepSeconds(6.f);
+        EXPECT_EQ(seconds(scene), clock) << "the clock stays stopped";
+        EXPECT_TRUE(scene->getDimLayer()->isVisible());
+        EXPECT_TRUE((c.cleared ? static_cast<engine::Node*>(scene->getClearedLayer()) : scene->getFailedLayer())
+                        ->isVisible());
+        EXPECT_EQ(GameConfig::getClassicalSeasonMaxLevel(1) == id + 1, c.cleared) << "a clear is stored";
+    }
+}
+
 TEST_F(GoalSceneTest, HelpPictureOnLevelsOneAndTwentyFreezesThePlayAndBackRestoresIt) {
     for (int id : {1, 20, 2}) {
         SCOPED_TRACE(id);

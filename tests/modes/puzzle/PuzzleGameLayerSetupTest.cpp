@@ -3,10 +3,13 @@
 #include "tests/modes/puzzle/PuzzleLayerTestKit.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/AchivementManager.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Context.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -316,6 +319,24 @@ TEST_F(PuzzleCannotStartTest, BrokenOrUnusableLevelsShowTheWarningAndRunNoChain)
         EXPECT_FALSE(layer->isCleared());
         EXPECT_FALSE(layer->isFailed());
     }
+}
+
+// A file that does not read leaves the level without an id: the line names
+// the level the scene opened, and its file.
+TEST_F(PuzzleCannotStartTest, TheLineNamesTheLevelOpenedAndItsFile) {
+    Config::setCurrentLevel(3);
+    std::filesystem::create_directories(m_root + "/level/puzzle");
+    std::ofstream(m_root + "/level/puzzle/3.dqv", std::ios::binary | std::ios::trunc) << "not a level";
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    ::testing::internal::CaptureStderr();
+    m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 3);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(PuzzleGameLayer::create(m_level.get()), nullptr);
+    engine::setLogSink({});
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "[PuzzleGameLayer] level 3 (level/puzzle/3.dqv) has no shooter point; it cannot start"),
+              lines.end());
 }
 
 TEST_F(PuzzleCannotStartTest, ABrokenLevelIsRecordedAsPlayedAndOpensTheNextOneUpTo600) {
