@@ -126,6 +126,10 @@ void jpegHeader(const uint8_t* d, size_t n, Header& h) {
 Header readHeader(const uint8_t* d, size_t n) {
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Header h;
+    if (!d || n == 0 || n > static_cast<size_t>(INT_MAX)) {
+        h.fault = "no bytes to read";
+        return h;
+    }
     if (n >= 8 && std::memcmp(d, png, 8) == 0) {
         h.format = Format::Png;
         pngHeader(d, n, h);
@@ -153,10 +157,6 @@ Header readHeader(const uint8_t* d, size_t n) {
 
 bool Image::decode(const uint8_t* data, size_t size) {
     *this = Image();
-    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) {
-        m_fault = "no bytes to read";
-        return false;
-    }
     const Header header = readHeader(data, size);
     if (header.fault) {
         m_fault = header.fault;
@@ -201,10 +201,6 @@ bool Image::decode(const uint8_t* data, size_t size) {
 
 bool Image::readSize(const uint8_t* data, size_t size) {
     *this = Image();
-    if (!data) {
-        m_fault = "no bytes to read";
-        return false;
-    }
     const Header header = readHeader(data, size);
     if (header.fault) {
         m_fault = header.fault;
