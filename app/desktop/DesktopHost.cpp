@@ -22,6 +22,7 @@
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/Clock.h"
 #include "engine/services/SettingsStore.h"
 #include "frontend/LoadingScene.h"
 #include "frontend/MenuScene.h"
@@ -225,6 +226,17 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
         size = firstWindowSize(area);
     }
 
+    // At a fixed frame time the steady clock is the frames' time, as in the
+    // tests' driver: a headless run plays alike on any machine.
+    struct FrameClock {
+        explicit FrameClock(bool on) : tied(on) {
+            if (tied) tieSteadyClockToFrames();
+        }
+        ~FrameClock() {
+            if (tied) untieSteadyClock();
+        }
+        bool tied;
+    } frameClock(o.headless);
     Context::install(std::make_unique<Context>(makeBackend(kind, size)));
     Context& ctx = Context::current();
     ctx.backend().setDesignSize(area);
@@ -293,6 +305,7 @@ int DesktopHost::run(Application& app, const HostOptions& o) {
         }
         const bool lastFrame = o.frames >= 0 && played + 1 == o.frames;
         if (lastFrame && !o.screenshot.empty()) ctx.backend().keepLastFrame(true);
+        if (fixedStep) advanceSteadyClockByFrame(dt);
         director.drawFrame(static_cast<float>(dt));
         if (++played == 1) {
             const double ms =

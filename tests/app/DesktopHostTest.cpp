@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/desktop/DesktopHost.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Clock.h"
 #include "sidegames/SideGames.h"
 
 namespace {
@@ -63,6 +71,29 @@ TEST(DesktopHostTest, FirstWindowTakesTheGameAspectWithinTheScreen) {
     const engine::Size main = DesktopHost::windowSizeFor({640.f, 1136.f}, screen);
     EXPECT_FLOAT_EQ(main.height, 972.f);
     EXPECT_FLOAT_EQ(main.width, 547.f);
+}
+
+// At its fixed frame time a headless run's steady clock (play time, the
+// Challenge stars' life) is the frames' time, however fast they are played.
+TEST(DesktopHostTest, AHeadlessRunsSteadyClockIsTheTimeOfItsFrames) {
+    struct ClockApp : engine::Application {
+        std::vector<int64_t> seen;
+        bool didFinishLaunching() override {
+            engine::Scene* scene = engine::Scene::create();
+            scene->schedule("clock", [this](float) { seen.push_back(engine::steadySeconds()); });
+            engine::Director::instance()->runWithScene(scene);
+            return true;
+        }
+    } app;
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("kesh-host-clock-" + std::to_string(::getpid()));
+    HostOptions o;
+    o.headless = true;
+    o.frames = 181;
+    o.dataDir = data.string();
+    EXPECT_EQ(DesktopHost().run(app, o), 0);
+    std::filesystem::remove_all(data);
+    ASSERT_GE(app.seen.size(), 170u);
+    EXPECT_EQ(app.seen.back() - app.seen.front(), 3);
 }
 
 }  // namespace
