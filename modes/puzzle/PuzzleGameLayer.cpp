@@ -85,13 +85,17 @@ void PuzzleGameLayer::initWithLevel(Level* level) {
 
     if (!m_pathManager) {
         // Recorded as played, and the next level opens, so a broken file
-        // never blocks the way on.
-        const int id = level->getId();
-        AchivementManager::sharedAchivementManager()->save(GAME_MODE_PUZZLE, id, Record::make(0, 0));
-        if (id <= kLastUnlockingId) {
-            Config::setCurrentLevel(id + 1);
-            GameConfig::setPuzzleSeasonMaxLevel(id + 1);
+        // never blocks the way on. A file that did not read has no id of its
+        // own: the level the scene opened stands for it, so neither a record
+        // under id 0 nor a current level of 1 is stored.
+        int id = level->getId();
+        if (id < 1) id = Config::getCurrentLevel();
+        if (id < 1 || id > kLastUnlockingId + 1) {
+            engine::log("[PuzzleGameLayer] level id %d is outside 1 to %d; nothing is stored", id,
+                        kLastUnlockingId + 1);
+            return;
         }
+        jumpToNextLevel(id);
         return;
     }
 

@@ -339,6 +339,23 @@ TEST_F(PuzzleCannotStartTest, TheLineNamesTheLevelOpenedAndItsFile) {
               lines.end());
 }
 
+// A file that does not read has no id of its own: the level the scene opened
+// is recorded as played and the next one opens, and no record goes under id 0.
+TEST_F(PuzzleCannotStartTest, AnUnreadableFileIsRecordedUnderTheLevelTheSceneOpened) {
+    Config::setCurrentLevel(3);
+    std::filesystem::create_directories(m_root + "/level/puzzle");
+    std::ofstream(m_root + "/level/puzzle/3.dqv", std::ios::binary | std::ios::trunc) << "not a level";
+    ::testing::internal::CaptureStderr();
+    m_level = LevelFactoryRapid::createLevel(GAME_MODE_PUZZLE, 3);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(PuzzleGameLayer::create(m_level.get()), nullptr);
+    EXPECT_EQ(Config::getCurrentLevel(), 4);
+    EXPECT_GE(GameConfig::getPuzzleSeasonMaxLevel(1), 4);
+    const std::string stored = GameConfig::getPuzzleAchivement();
+    EXPECT_NE(stored.find("\"id\":3,"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("\"id\":0,"), std::string::npos) << stored;
+}
+
 TEST_F(PuzzleCannotStartTest, ABrokenLevelIsRecordedAsPlayedAndOpensTheNextOneUpTo600) {
     struct Case {
         int id;
