@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Renderer.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -111,6 +113,36 @@ void GameObjMap::restartScroll(int index) {
                                    CallFunc::create(this, index == 0 ? &GameObjMap::bg1change : &GameObjMap::bg2change)));
     for (int k = 0; k < STARS; ++k)
         if (GameObjStar* s = star(index, k)) s->set_visable(true);
+}
+
+void GameObjMap::draw(Renderer& renderer, const Transform2D& world) {
+    for (int index = 0; index < 2; ++index) {
+        auto* bg = dynamic_cast<Sprite*>(background(index));
+        const Node* next = background(1 - index);
+        const Texture* texture = bg ? bg->getTexture() : nullptr;
+        if (!next || !texture || texture->width() <= 0.f || !bg->isVisible()) continue;
+        Vertex edge[4];
+        if (!bg->worldQuad(world * bg->nodeToParentTransform(), edge)) continue;
+        const float right = bg->getPositionX() + bg->getContentSize().width * bg->getScaleX();
+        const float gapEnd = next->getPositionX();
+        if (gapEnd <= right || right <= bg->getPositionX()) continue;
+        const float top = bg->getPositionY();
+        const float bottom = top - bg->getContentSize().height * bg->getScaleY();
+        // The last texel column (a whole texel wide, so every renderer copies
+        // it), stretched across the gap and a unit under each background, so
+        // no renderer's rounding of the edges leaves a pixel out.
+        const float u1 = edge[1].u, u0 = u1 - 1.f / texture->width();
+        const float x0 = right - 1.f, x1 = gapEnd + 1.f;
+        const Vec2 corners[4] = {{x0, bottom}, {x1, bottom}, {x0, top}, {x1, top}};
+        const float us[4] = {u0, u1, u0, u1};
+        const float vs[4] = {edge[1].v, edge[1].v, edge[3].v, edge[3].v};
+        Vertex hem[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = world.apply(corners[i]);
+            hem[i] = Vertex{p.x, p.y, us[i], vs[i], edge[1].color};
+        }
+        renderer.drawQuad(this, texture->handle(), BlendFunc::ALPHA, hem);
+    }
 }
 
 void GameObjMap::bg1change() { restartScroll(0); }

@@ -4,6 +4,11 @@
 // shows its five stars again. A background's road is eight tiles of 64
 // units (128 in its own space, drawn at half scale); a tile kind of -1 is a
 // gap. Only tiles 0 to 6 are drawn.
+//
+// A background that jumps back starts its next scroll a frame after the
+// other one has moved on, so for half the time the two stand one frame's
+// travel apart. The map draws, under both, the left one's edge column
+// stretched over any such gap, so the road reads as one picture.
 #include "engine/base/Ptr.h"
 #include "engine/base/RefArray.h"
 #include "engine/scene/Node.h"
@@ -17,6 +22,7 @@ public:
     static GameObjMap* create();
 
     void onEnter() override;
+    void draw(engine::Renderer& renderer, const engine::Transform2D& world) override;
 
     void bg1change();
     void bg2change();

@@ -1,5 +1,7 @@
 #include "sidegames/runner/GameObjStar.h"
 
+#include <algorithm>
+
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -20,7 +22,11 @@ void GameObjStar::onEnter() {
     if (!m_drawn) {
         m_drawn = true;
         if (Sprite* picture = Sprite::create("star.png")) {
-            picture->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+            // Centred on the star's place, where the pick-up measures it, and
+            // as big as its box, so a background's last star stays inside it.
+            const Size box = getContentSize(), drawn = picture->getContentSize();
+            if (drawn.width > 0.f && drawn.height > 0.f)
+                picture->setScale(std::min(box.width / drawn.width, box.height / drawn.height));
             addChild(picture);
             m_picture = picture;
         }

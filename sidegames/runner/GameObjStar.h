@@ -1,6 +1,7 @@
 #pragma once
-// A star above the road: "star.png" centred in a 36.5 x 35.5 node. Its
-// visable flag and the node's visibility change together.
+// A star above the road: "star.png" drawn the size of its 36.5 x 35.5 box,
+// centred on the node's place. Its visable flag and the node's visibility
+// change together.
 #include "engine/scene/Node.h"
 
 class GameObjStar : public engine::Node {

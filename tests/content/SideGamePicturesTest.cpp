@@ -1,9 +1,13 @@
 // The side games' pictures against the places the games draw them at: the
 // chess stones on the first and last rows and columns stay clear of the
-// board picture's edges, and the board's own frame lies inside its picture.
+// board picture's edges, and the board's own frame lies inside its picture;
+// the runner's backdrop, drawn side by side with itself, runs on across the
+// join.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/resources/Image.h"
@@ -65,6 +69,30 @@ TEST(SideGamePicturesTest, ChessStonesStayClearOfTheBoardPicturesEdges) {
     EXPECT_GT(frame.y0, 0);
     EXPECT_LT(frame.x1, board.width() - 1);
     EXPECT_LT(frame.y1, board.height() - 1);
+}
+
+// The rows in which two columns differ by more than a soft edge would.
+int differingRows(const engine::Image& image, int a, int b) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uint32_t p = image.pixelAt(a, y), q = image.pixelAt(b, y);
+        int most = 0;
+        for (int shift = 8; shift <= 24; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+        rows += most > 40 ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST(SideGamePicturesTest, RunnerBackdropRunsOnFromItsRightEdgeIntoItsLeft) {
+    engine::Image backdrop;
+    ASSERT_TRUE(backdrop.decodeFile(std::string(KESH_ASSETS) + "/sidegames/runner/back_1.png"));
+    ASSERT_EQ(backdrop.width(), 960);
+    // The join (last column beside the first) is no rougher than any two
+    // neighbouring columns inside the picture.
+    int roughest = 0;
+    for (int x = 0; x + 1 < backdrop.width(); ++x) roughest = std::max(roughest, differingRows(backdrop, x, x + 1));
+    EXPECT_LE(differingRows(backdrop, backdrop.width() - 1, 0), roughest);
 }
 
 }  // namespace

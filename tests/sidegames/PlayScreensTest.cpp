@@ -7,6 +7,7 @@
 #include "sidegames/bubblegrid/RBubbleGameScene.h"
 #include "sidegames/runner/GameAbout.h"
 #include "sidegames/runner/GameMain.h"
+#include "sidegames/runner/GameObjMap.h"
 #include "tests/support/BubbleGridScenarios.h"
 #include "tests/support/RunnerScenarios.h"
 #include "tests/support/Screenshot.h"
@@ -26,6 +27,38 @@ TEST(PlayScreensTest, RunnerInPlayWithTheHeroInTheAir) {
     world.driver.stepSeconds(0.9f);
     const auto cmp = testing_support::compareWithReference(testing_support::grabFrame(), reference("runner_play.png"));
     EXPECT_TRUE(cmp.matched) << cmp.message;
+}
+
+// A background that jumps back to x 480 starts its next scroll a frame late,
+// so for ten seconds at a time it stands one frame's travel (0.8 units) right
+// of the other's edge: in a window at twice the size no black may show between
+// them.
+TEST(PlayScreensTest, RunnerBackgroundsMeetWithoutASeam) {
+    testing_support::RunnerWorld world(HeadlessDriver::Drawing::Software, KESH_ASSETS, {960.f, 640.f});
+    GameMain* game = world.startRun();
+    ASSERT_NE(game, nullptr);
+    const Node* bg1 = game->getMap()->background(0);
+    const Node* bg2 = game->getMap()->background(1);
+    world.driver.stepSeconds(10.1f);
+    ASSERT_GT(bg1->getPositionX(), bg2->getPositionX() + 480.5f) << "background 1 back on the right, apart";
+    // A row of sky (y 280) that no sprite covers, over the frames the join
+    // crosses the window.
+    const int row = 80;
+    int seamFrames = 0;
+    std::string first;
+    for (int frame = 0; frame < 30; ++frame, world.driver.step()) {
+        const Image image = testing_support::grabFrame();
+        ASSERT_EQ(image.width(), 960);
+        for (int x = 0; x < image.width(); ++x) {
+            const uint8_t* p = image.pixels().data() + (static_cast<size_t>(row) * image.width() + x) * 4;
+            if (p[0] + p[1] + p[2] >= 24) continue;
+            if (seamFrames++ == 0)
+                first = "pixel " + std::to_string(x) + ", background 1 at " + std::to_string(bg1->getPositionX()) +
+                        ", background 2 ends at " + std::to_string(bg2->getPositionX() + 480.f);
+            break;
+        }
+    }
+    EXPECT_EQ(seamFrames, 0) << "first black pixel: " << first;
 }
 
 TEST(PlayScreensTest, RunnerCredits) {

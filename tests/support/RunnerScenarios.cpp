@@ -30,8 +30,8 @@ void writeRunnerPictures(const std::string& root) {
     for (const Picture& p : pictures) writeTexture(root, p.name, p.w, p.h);
 }
 
-RunnerWorld::RunnerWorld(engine::HeadlessDriver::Drawing drawing, const std::string& assets)
-    : driver({480.f, 320.f}, drawing) {
+RunnerWorld::RunnerWorld(engine::HeadlessDriver::Drawing drawing, const std::string& assets, engine::Size drawable)
+    : driver(drawable, drawing) {
     if (assets.empty()) {
         // Where the pack keeps them: the game's own folder under the root.
         writeRunnerPictures(driver.writablePath() + "sidegames/runner");

@@ -18,8 +18,9 @@ void writeRunnerPictures(const std::string& root);
 // assets (a pack) or, when empty, the driver's writable folder holding the
 // plain pictures in the game's pack folder.
 struct RunnerWorld {
+    // A drawable other than 480 x 320 shows the runner's area scaled to it.
     explicit RunnerWorld(engine::HeadlessDriver::Drawing drawing = engine::HeadlessDriver::Drawing::None,
-                         const std::string& assets = std::string());
+                         const std::string& assets = std::string(), engine::Size drawable = {480.f, 320.f});
     engine::HeadlessDriver driver;
     // Runs a new GameMain and returns its layer.
     GameMain* startRun();

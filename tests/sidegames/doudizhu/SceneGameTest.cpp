@@ -161,6 +161,13 @@ TEST_F(TableTest, NameDraw) {
         EXPECT_NE(s_runtimeData.name2, s_runtimeData.name1);
         EXPECT_NE(s_runtimeData.name3, s_runtimeData.name1);
         EXPECT_EQ(s_runtimeData.score1 + s_runtimeData.score2 + s_runtimeData.score3, 15000);
+        // Only the human's name is kept from the computer seats: with two
+        // names both computer seats carry the other one.
+        writeStrings(table_kit::stringsXml({"Ada", "Bram"}));
+        s_runtimeData = RunTimeData{};
+        open();
+        EXPECT_NE(s_runtimeData.name2, s_runtimeData.name1);
+        EXPECT_EQ(s_runtimeData.name3, s_runtimeData.name2);
     }
 }
 

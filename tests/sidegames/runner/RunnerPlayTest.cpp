@@ -102,10 +102,10 @@ TEST_F(RunnerPlayTest, AStarIsTakenOnlyInsideTheBandAroundTheHero) {
         float heroY;
         bool taken;
     };
-    // The star is drawn over rows 166.125 to 201.625, the hero's body 45
-    // below and above its y: the pictures touch for y 121.125 to 246.625.
+    // The star is drawn over rows 166.125 to 183.875, the hero's body 45
+    // below and above its y: the pictures touch for y 121.125 to 228.875.
     const Case cases[] = {
-        {0.f, 121.125f, false}, {0.f, 121.2f, true},    {0.f, 246.6f, true},   {0.f, 246.625f, false},
+        {0.f, 121.125f, false}, {0.f, 121.2f, true},    {0.f, 228.8f, true},   {0.f, 228.875f, false},
         {0.f, 160.f, true},     {0.f, 260.f, false},    {-44.f, 200.f, false}, {-43.9f, 200.f, true},
         {71.9f, 200.f, true},   {72.f, 200.f, false},
     };
@@ -131,7 +131,7 @@ TEST_F(RunnerPlayTest, AStarIsTakenOnlyInsideTheBandAroundTheHero) {
 // the road and the hero, and takes a star just when the two pictures meet.
 TEST_F(RunnerPlayTest, TheHeroTakesAStarRunningAndJumpingWhereThePicturesMeet) {
     GameObjHero* hero = game->getHero();
-    const auto reaches = [](float heroY) { return heroY - 45.f < 201.625f && heroY + 45.f > 166.125f; };
+    const auto reaches = [](float heroY) { return heroY - 45.f < 183.875f && heroY + 45.f > 166.125f; };
     const auto inReach = [](float starX) { return std::fabs(100.f - starX) < 58.f; };
     struct Seen {
         int star;
@@ -144,7 +144,7 @@ TEST_F(RunnerPlayTest, TheHeroTakesAStarRunningAndJumpingWhereThePicturesMeet) {
     EXPECT_EQ(game->getMark()->getTotal(), 200);
     std::vector<Seen> taken;
     bool jumped = false;
-    while (seconds() < 3.2f) {
+    while (seconds() < 3.5f) {
         // A jump whose top (y 260) comes as star 2 moves into reach.
         if (!jumped && seconds() >= 1.25f) {
             driver.touchBegan({400.f, 300.f});
@@ -173,10 +173,31 @@ TEST_F(RunnerPlayTest, TheHeroTakesAStarRunningAndJumpingWhereThePicturesMeet) {
     // way down, once the hero's feet were back at the star.
     EXPECT_EQ(taken[1].star, 2);
     EXPECT_EQ(taken[1].state, 1);
-    EXPECT_NEAR(taken[1].at, 3.f, 2.f / 60.f);
-    EXPECT_LT(taken[1].heroY, 246.625f);
-    EXPECT_GT(taken[1].heroY, 245.f);
+    EXPECT_NEAR(taken[1].at, 3.23f, 2.f / 60.f);
+    EXPECT_LT(taken[1].heroY, 228.875f);
+    EXPECT_GT(taken[1].heroY, 227.f);
     EXPECT_EQ(game->getMark()->getTotal(), 600);
+}
+
+// Each star is drawn round the x the pick-up measures it at, and wholly on
+// its own background: a background's last star is not cut by the next one.
+TEST_F(RunnerPlayTest, EveryStarIsDrawnAtItsPlaceInsideItsBackground) {
+    for (int b = 0; b < 2; ++b) {
+        const Node* bg = game->getMap()->background(b);
+        const float left = bg->convertToWorldSpace(Vec2::ZERO).x;
+        const float right = bg->convertToWorldSpace(Vec2(bg->getContentSize().width, 0.f)).x;
+        EXPECT_FLOAT_EQ(right - left, 480.f);
+        for (int k = 0; k < GameObjMap::STARS; ++k) {
+            const Node* picture = game->getMap()->star(b, k)->getPicture();
+            ASSERT_NE(picture, nullptr);
+            const float x0 = picture->convertToWorldSpace(Vec2::ZERO).x;
+            const float x1 = picture->convertToWorldSpace(Vec2(picture->getContentSize().width, 0.f)).x;
+            EXPECT_GT(x0, left) << b << ", " << k;
+            EXPECT_LT(x1, right) << b << ", " << k;
+            EXPECT_FLOAT_EQ((x0 + x1) / 2.f, left + 86.f + 96.f * static_cast<float>(k)) << b << ", " << k;
+            EXPECT_FLOAT_EQ(x1 - x0, 36.5f * 0.5f) << "the star's box, at the background's scale";
+        }
+    }
 }
 
 TEST_F(RunnerPlayTest, AfterGameOverEverythingRunsOnAndTheNextGapEndsTheGameAgain) {

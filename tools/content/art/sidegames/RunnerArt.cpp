@@ -69,14 +69,20 @@ CanvasPtr backdrop(int w, int h, bool withTitle) {
     setColor(cr, Color::hex(0xFFE9A8));
     cairo_arc(cr, sx, sy, sr, 0, 2 * kPi);
     cairo_fill(cr);
+    // The play backdrop stands side by side with itself, so everything
+    // that reaches past one edge comes back in at the other (a copy a width
+    // to each side) and the hills repeat a whole number of times.
+    const double copies[] = {-static_cast<double>(w), 0, static_cast<double>(w)};
     // A few light clouds.
     Random rnd(Random::seedOf("runner clouds"));
     for (int i = 0; i < 6; ++i) {
         const double cx = rnd.range(0, w), cy = rnd.range(h * 0.08, h * 0.4), cw = rnd.range(w * 0.08, w * 0.16);
         setColor(cr, Color::hex(0xFFD6C8), 0.55);
-        for (int k = 0; k < 4; ++k) {
-            cairo_arc(cr, cx + (k - 1.5) * cw * 0.35, cy + (k % 2) * 6, cw * 0.22, 0, 2 * kPi);
-            cairo_fill(cr);
+        for (double shift : copies) {
+            for (int k = 0; k < 4; ++k) {
+                cairo_arc(cr, shift + cx + (k - 1.5) * cw * 0.35, cy + (k % 2) * 6, cw * 0.22, 0, 2 * kPi);
+                cairo_fill(cr);
+            }
         }
     }
     // Far cliffs, darker and bluer with distance.
@@ -86,7 +92,7 @@ CanvasPtr backdrop(int w, int h, bool withTitle) {
         cairo_move_to(cr, 0, horizon);
         for (int x = 0; x <= w; x += 8) {
             const double t = static_cast<double>(x) / w;
-            const double lift = (layer == 0 ? 70 : 40) * (0.5 + 0.5 * std::sin(t * kPi * (layer == 0 ? 3 : 5) + layer));
+            const double lift = (layer == 0 ? 70 : 40) * (0.5 + 0.5 * std::sin(t * kPi * (layer == 0 ? 4 : 6) + layer));
             cairo_line_to(cr, x, horizon - lift - (layer == 0 ? 20 : 0));
         }
         cairo_line_to(cr, w, horizon);
@@ -102,7 +108,8 @@ CanvasPtr backdrop(int w, int h, bool withTitle) {
             const double x = rnd.range(0, w);
             const double near = std::fabs(x - sx) < w * 0.12 ? 0.8 : 0.3;
             setColor(cr, Color::hex(0xFFE3B0), near);
-            cairo_rectangle(cr, x, y, rnd.range(10, 40), 2.5);
+            const double length = rnd.range(10, 40);
+            for (double shift : copies) cairo_rectangle(cr, shift + x, y, length, 2.5);
             cairo_fill(cr);
         }
     }
