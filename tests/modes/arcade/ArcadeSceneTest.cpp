@@ -248,10 +248,13 @@ TEST_F(ArcadeSceneTest, AClearedLevelLevelsUpIntoAFreshSceneOfTheNextLevel) {
         EXPECT_EQ(GameConfig::getArcadeCurrentBar(), 0.f);
         EXPECT_EQ(GameConfig::getArcadeCurrentLevelScore(), 0);
         EXPECT_TRUE(scene->isLeaving());
+        // The old scene may be gone by now and its address taken again:
+        // scenes are told apart by serial.
+        const uint64_t before = scene->serial();
         driver.stepSeconds(1.1f);  // the fade
         ArcadeScene* next = running();
         ASSERT_NE(next, nullptr);
-        EXPECT_NE(next, scene);
+        EXPECT_NE(next->serial(), before);
         EXPECT_EQ(next->getLevelId(), c.nextLevel);
         EXPECT_EQ(next->getGameState(), ArcadeScene::STATE_PLAYING);
         EXPECT_EQ(hudScore(), "1500");
@@ -287,10 +290,11 @@ TEST_F(ArcadeSceneTest, ALostLifeStoresTheRunAndStartsTheLevelAgain) {
 
     driver.stepSeconds(1.7f);
     EXPECT_EQ(running(), scene) << "the life is still breaking";
+    const uint64_t before = scene->serial();
     driver.stepSeconds(1.1f);
     ArcadeScene* again = running();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, scene);
+    EXPECT_NE(again->serial(), before);
     EXPECT_EQ(again->getLevelId(), 4);
     EXPECT_EQ(hudScore(), "2300");
 }

@@ -509,11 +509,12 @@ TEST_F(PuzzleDialogsTest, ClearedButtonsByTouch) {
         clearWith(scene, 100, 0, {});
         driver.stepSeconds(1.f);
         tapOn(itemWithFace(scene->getLevelClearedLayer(), c.button));
+        const uint64_t before = scene->serial();
         driver.stepSeconds(1.2f);
         EXPECT_EQ(hops, c.hops);
         if (c.levelAfter) {
             ASSERT_NE(running(), nullptr);
-            EXPECT_NE(running(), scene);
+            EXPECT_NE(running()->serial(), before);
             EXPECT_EQ(running()->getLevel()->getId(), c.levelAfter);
         }
     }

@@ -408,6 +408,7 @@ TEST_F(PuzzleSceneTest, SceneButtonsTable) {
         // One scene change per scene: further taps are ignored.
         scene->menuHomeCallback(nullptr);
         scene->menuReplayCallback(nullptr);
+        const uint64_t before = scene->serial();
         driver.stepSeconds(1.2f);
         EXPECT_EQ(Config::getCurrentLevel(), c.currentAfter);
         switch (c.expect) {
@@ -417,7 +418,7 @@ TEST_F(PuzzleSceneTest, SceneButtonsTable) {
             case Expect::NextLevel:
                 EXPECT_TRUE(hops.empty());
                 ASSERT_NE(running(), nullptr);
-                EXPECT_NE(running(), scene);
+                EXPECT_NE(running()->serial(), before);
                 EXPECT_EQ(running()->getLevel()->getId(), c.currentAfter);
                 break;
         }

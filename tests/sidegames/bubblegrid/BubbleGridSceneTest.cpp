@@ -224,10 +224,11 @@ TEST(BubbleGridSceneTest, TheTitleLayerIsBuiltButNothingShowsIt) {
     ASSERT_EQ(scene->getChildrenCount(), 1);
     EXPECT_EQ(audio.backgroundMusicPath(), "main_music.mp3");
     world.driver.runScene(scene);
+    const uint64_t before = scene->serial();
     world.driver.tap({360.f, 640.f});  // "New Game"
     world.driver.step();
     Scene* running = Director::instance()->getRunningScene();
-    ASSERT_NE(running, scene);
+    ASSERT_NE(running->serial(), before);
     EXPECT_NE(dynamic_cast<RBubbleGameScene*>(running->getChildren().front()), nullptr);
 }
 

@@ -271,8 +271,9 @@ TEST_F(SceneChessTest, VoiceToggleShowsTheSharedSwitchAfterReEntry) {
     EXPECT_EQ(SceneChess::soundFlag(), 1);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
 
+    const uint64_t before = chess->serial();
     SceneChess* again = openBoard();
-    ASSERT_NE(again, chess);
+    ASSERT_NE(again->serial(), before);
     EXPECT_EQ(again->getVoiceItem()->getSelectedIndex(), 1);
     driver.tap(kVoice);
     EXPECT_EQ(SceneChess::soundFlag(), 0);
