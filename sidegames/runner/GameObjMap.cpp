@@ -1,5 +1,7 @@
 #include "sidegames/runner/GameObjMap.h"
 
+#include <cmath>
+
 #include "engine/actions/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Renderer.h"
@@ -115,33 +117,54 @@ void GameObjMap::restartScroll(int index) {
         if (GameObjStar* s = star(index, k)) s->set_visable(true);
 }
 
+namespace {
+
+// Stretches the last texel column of a picture whose right edge stands at
+// `right` (map units) to `gapEnd`, and a unit under each side, so no
+// renderer's rounding of the edges leaves a pixel out. The column is a whole
+// texel wide: every renderer then copies it.
+void stretchRightEdge(Renderer& renderer, const Transform2D& world, const Sprite& picture,
+                      const Transform2D& toMap, float right, float gapEnd) {
+    const Texture* texture = picture.getTexture();
+    Vertex edge[4];
+    if (!texture || texture->width() <= 0.f || !picture.worldQuad(toMap, edge)) return;
+    const float u1 = edge[1].u;
+    const float u0 = u1 + (edge[0].u < u1 ? -1.f : 1.f) / texture->width();
+    const float x0 = right - 1.f, x1 = gapEnd + 1.f;
+    const Vec2 corners[4] = {{x0, edge[1].y}, {x1, edge[1].y}, {x0, edge[3].y}, {x1, edge[3].y}};
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {edge[1].v, edge[1].v, edge[3].v, edge[3].v};
+    Vertex hem[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = world.apply(corners[i]);
+        hem[i] = Vertex{p.x, p.y, us[i], vs[i], edge[1].color};
+    }
+    renderer.drawQuad(&picture, texture->handle(), picture.getBlendFunc(), hem);
+}
+
+}  // namespace
+
 void GameObjMap::draw(Renderer& renderer, const Transform2D& world) {
+    // Drawn before the backgrounds, so only a gap between them shows it.
     for (int index = 0; index < 2; ++index) {
         auto* bg = dynamic_cast<Sprite*>(background(index));
         const Node* next = background(1 - index);
-        const Texture* texture = bg ? bg->getTexture() : nullptr;
-        if (!next || !texture || texture->width() <= 0.f || !bg->isVisible()) continue;
-        Vertex edge[4];
-        if (!bg->worldQuad(world * bg->nodeToParentTransform(), edge)) continue;
-        const float right = bg->getPositionX() + bg->getContentSize().width * bg->getScaleX();
+        if (!bg || !next || !bg->isVisible()) continue;
+        const Transform2D toMap = bg->nodeToParentTransform();
+        const float right = toMap.apply(Vec2(bg->getContentSize().width, 0.f)).x;
         const float gapEnd = next->getPositionX();
-        if (gapEnd <= right || right <= bg->getPositionX()) continue;
-        const float top = bg->getPositionY();
-        const float bottom = top - bg->getContentSize().height * bg->getScaleY();
-        // The last texel column (a whole texel wide, so every renderer copies
-        // it), stretched across the gap and a unit under each background, so
-        // no renderer's rounding of the edges leaves a pixel out.
-        const float u1 = edge[1].u, u0 = u1 - 1.f / texture->width();
-        const float x0 = right - 1.f, x1 = gapEnd + 1.f;
-        const Vec2 corners[4] = {{x0, bottom}, {x1, bottom}, {x0, top}, {x1, top}};
-        const float us[4] = {u0, u1, u0, u1};
-        const float vs[4] = {edge[1].v, edge[1].v, edge[3].v, edge[3].v};
-        Vertex hem[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p = world.apply(corners[i]);
-            hem[i] = Vertex{p.x, p.y, us[i], vs[i], edge[1].color};
+        if (gapEnd <= right) continue;
+        // The backdrop, then what is drawn on it up to its right edge (the
+        // water under the road).
+        stretchRightEdge(renderer, world, *bg, toMap, right, gapEnd);
+        for (Node* child : bg->getChildren()) {
+            const auto* piece = dynamic_cast<const Sprite*>(child);
+            if (!piece || !piece->isVisible()) continue;
+            const Transform2D pieceToMap = toMap * piece->nodeToParentTransform();
+            Vertex quad[4];
+            if (piece->worldQuad(pieceToMap, quad) && std::fabs(quad[1].x - right) < 0.25f)
+                stretchRightEdge(renderer, world, *piece, pieceToMap, right, gapEnd);
         }
-        renderer.drawQuad(this, texture->handle(), BlendFunc::ALPHA, hem);
     }
 }
 

@@ -7,8 +7,9 @@
 //
 // A background that jumps back starts its next scroll a frame after the
 // other one has moved on, so for half the time the two stand one frame's
-// travel apart. The map draws, under both, the left one's edge column
-// stretched over any such gap, so the road reads as one picture.
+// travel apart. The map draws, under both, the left one's edge column (and
+// that of the water drawn on it) stretched over any such gap, so the road
+// reads as one picture.
 #include "engine/base/Ptr.h"
 #include "engine/base/RefArray.h"
 #include "engine/scene/Node.h"
