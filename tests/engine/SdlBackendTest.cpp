@@ -198,6 +198,31 @@ TEST(RendererChoiceTest, OpenGlOnTheCpuGivesWayToTheSoftwareRendererUnlessOneIsA
     EXPECT_EQ(softwareFallbackReason("direct3d"), "SDL_RENDER_DRIVER=direct3d could not be made");
 }
 
+// Where nothing could be probed, the renderer SDL made is asked in turn; a
+// renderer that could not be made falls back with its own reason.
+TEST(RendererChoiceTest, TheRendererMadeDecidesWhereNothingWasProbed) {
+    const RendererChoice before = chooseWindowRenderer(nullptr, "");
+    const struct {
+        const char* asked;
+        bool made;
+        const char* gl;
+        bool software;
+        const char* why;
+    } cases[] = {
+        {nullptr, true, "llvmpipe (LLVM 15.0.6, 256 bits)", true, "OpenGL renderer \"llvmpipe (LLVM 15.0.6, 256 bits)\" draws in software"},
+        {nullptr, true, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false, "OpenGL renderer \"AMD Radeon RX 6600"},
+        {nullptr, true, "", false, "accelerated"},
+        {nullptr, false, "", true, "no accelerated renderer"},
+        {"opengl", false, "", true, "SDL_RENDER_DRIVER=opengl could not be made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gl);
+        const RendererChoice choice = chooseAfterMaking(before, c.asked, c.made, c.gl);
+        EXPECT_EQ(choice.software, c.software);
+        EXPECT_EQ(choice.why.rfind(c.why, 0), 0u) << choice.why;
+    }
+}
+
 // Asking a display that is not there answers nothing, at once.
 TEST(RendererChoiceTest, ProbingAMissingDisplayAnswersNothing) {
     const char* was = std::getenv("DISPLAY");

@@ -27,4 +27,11 @@ std::string softwareFallbackReason(const char* askedDriver) {
     return "no accelerated renderer";
 }
 
+RendererChoice chooseAfterMaking(const RendererChoice& before, const char* askedDriver, bool made,
+                                 const std::string& glOfMade) {
+    if (!made) return {true, softwareFallbackReason(askedDriver)};
+    if (glOfMade.empty()) return before;
+    return chooseWindowRenderer(askedDriver, glOfMade);
+}
+
 }  // namespace engine

@@ -25,4 +25,10 @@ RendererChoice chooseWindowRenderer(const char* askedDriver, const std::string& 
 // falls back to the software one.
 std::string softwareFallbackReason(const char* askedDriver);
 
+// The choice once the accelerated renderer was tried: made tells whether
+// SDL made it, glOfMade is its OpenGL renderer string when it was asked
+// ("" when not: the choice before stands).
+RendererChoice chooseAfterMaking(const RendererChoice& before, const char* askedDriver, bool made,
+                                 const std::string& glOfMade);
+
 }  // namespace engine

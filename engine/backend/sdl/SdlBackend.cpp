@@ -144,17 +144,14 @@ void SdlBackend::makeWindowRenderer() {
     RendererChoice choice = chooseWindowRenderer(asked, probed);
     if (!choice.software) {
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (m_renderer && choosing && probed.empty()) {
-            const std::string gl = glRendererOf(m_renderer);
-            if (!gl.empty()) choice = chooseWindowRenderer(asked, gl);
-            if (choice.software) {
-                SDL_DestroyRenderer(m_renderer);
-                m_renderer = nullptr;
-            }
+        const bool ask = m_renderer && choosing && probed.empty();
+        choice = chooseAfterMaking(choice, asked, m_renderer != nullptr, ask ? glRendererOf(m_renderer) : "");
+        if (choice.software && m_renderer) {
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
         }
-        if (!m_renderer) choice.why = softwareFallbackReason(asked);
     }
-    if (choice.software || !m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (choice.software) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     m_rendererWhy = choice.why;
 }
 
