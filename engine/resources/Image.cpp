@@ -216,7 +216,7 @@ bool Image::decodeFile(const std::string& path) {
     std::vector<uint8_t> data;
     if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (decode(data.data(), data.size())) return true;
-    log("Image: cannot decode %s: %s", path.c_str(), m_fault ? m_fault : "no bytes to read");
+    log("Image: cannot decode %s: %s", path.c_str(), m_fault);
     return false;
 }
 

@@ -27,9 +27,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     Texture* texture = nullptr;
     const char* why = full.empty() ? "no such file" : "the file cannot be read";
     if (!full.empty() && m_files.readData(full, data)) {
-        // A backend that draws nothing needs only the size.
-        const bool read = (!m_backend.wantsPixels() && image.readSize(data.data(), data.size())) ||
-                          image.decode(data.data(), data.size());
+        // A backend that draws nothing needs only the size; both reads refuse
+        // the same pictures, so one is enough.
+        const bool read = m_backend.wantsPixels() ? image.decode(data.data(), data.size())
+                                                  : image.readSize(data.data(), data.size());
         why = image.fault() ? image.fault() : "no texture can be made of it";
         if (read) texture = Texture::create(m_backend, image, path);
     }

@@ -54,7 +54,7 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
 
 bool Scheduler::reschedule(Node* target, const std::string& key) {
     Slot* slot = find(target, key);
-    if (!slot || !slot->fn) return false;
+    if (!slot) return false;
     if (slot->active) return true;
     slot->active = true;
     slot->armedFrame = m_frame;

@@ -841,11 +841,6 @@ bool SdlBackend::renderText(const std::string& fontPath, float size, const std::
         return Backend::renderText(fontPath, size, text, out);
     }
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (s && (s->w <= 0 || s->h <= 0 || s->w > Image::kLargestSide || s->h > Image::kLargestSide)) {
-        SDL_FreeSurface(s);
-        fontFailed(fontPath, "draw with", "a text is larger than any texture");
-        return Backend::renderText(fontPath, size, text, out);
-    }
     if (!s) {
         fontFailed(fontPath, "draw with", TTF_GetError());
         return Backend::renderText(fontPath, size, text, out);
