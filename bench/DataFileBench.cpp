@@ -249,13 +249,8 @@ bool consoleFormat(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool console = consoleFormat(argc, argv);
+    if (!consoleFormat(argc, argv)) return bench::main(argc, argv, 7);
     bench::initialize(argc, argv, 7);
-    if (!console) {
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    }
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;

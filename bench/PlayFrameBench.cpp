@@ -31,15 +31,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kBudget = 1.0 / 60.0;
 
-void BM_DrawnPlayFrame(benchmark::State& state) {
-    const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty() || !testing_support::GeneratedPack::hasArt()) {
-        state.SkipWithError("the build has not generated its content pack with art");
-        return;
-    }
-    engine::HeadlessDriver driver({640.f, 1136.f}, engine::HeadlessDriver::Drawing::Software);
-    engine::setLogSink([](const std::string&) {});
-    ScriptedPlay::prepareServices(driver, pack);
+// Plays the level a few seconds in, then times each drawn frame beside its
+// floor. The services go when it returns, whichever way it returns.
+void measureDrawnPlay(benchmark::State& state, engine::HeadlessDriver& driver, engine::SdlBackend& backend,
+                      const std::string& pack) {
+    const ScriptedPlay::Services services(driver, pack);
     Config::setCurrentLevel(static_cast<int>(state.range(0)));
     ScriptedPlay::Options options;
     options.seed = 5u;
@@ -49,14 +45,9 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
     while (player.result().frames < 240 && player.step()) {
     }
 
-    auto* backend = dynamic_cast<engine::SdlBackend*>(&engine::Context::current().backend());
-    if (!backend) {
-        state.SkipWithError("no software backend");
-        return;
-    }
     // Each frame is followed, untimed by the benchmark, by its floor: the
     // same quads drawn the least way, so a busy moment weighs on both alike.
-    backend->keepFrameGeometry(true);
+    backend.keepFrameGeometry(true);
     testing_support::FloorFrame floor(640, 1136);
     double frameSeconds = 0.0, floorSeconds = 0.0, quads = 0.0;
     int64_t frames = 0;
@@ -72,7 +63,7 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
         driver.step(1);
         frameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         state.PauseTiming();
-        floor.setFrame(backend->frameGeometry());
+        floor.setFrame(backend.frameGeometry());
         const auto t1 = Clock::now();
         floor.draw();
         floorSeconds += std::chrono::duration<double>(Clock::now() - t1).count();
@@ -80,13 +71,28 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
         ++frames;
         state.ResumeTiming();
     }
-    backend->keepFrameGeometry(false);
+    backend.keepFrameGeometry(false);
     if (frames == 0 || floorSeconds <= 0.0) return;
     quads /= static_cast<double>(frames);
     state.counters["quads"] = quads;
     state.counters["share_of_frame"] = frameSeconds / static_cast<double>(frames) / kBudget;
     state.counters["ratio_to_floor"] = frameSeconds / floorSeconds;
-    ScriptedPlay::releaseServices(driver);
+}
+
+void BM_DrawnPlayFrame(benchmark::State& state) {
+    const std::string pack = testing_support::GeneratedPack::root();
+    if (pack.empty() || !testing_support::GeneratedPack::hasArt()) {
+        state.SkipWithError("the build has not generated its content pack with art");
+        return;
+    }
+    engine::HeadlessDriver driver({640.f, 1136.f}, engine::HeadlessDriver::Drawing::Software);
+    auto* backend = dynamic_cast<engine::SdlBackend*>(&engine::Context::current().backend());
+    if (!backend) {
+        state.SkipWithError("no software backend");
+        return;
+    }
+    engine::setLogSink([](const std::string&) {});
+    measureDrawnPlay(state, driver, *backend, pack);
     engine::setLogSink({});
 }
 BENCHMARK(BM_DrawnPlayFrame)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond)->Apply(bench::withMin);

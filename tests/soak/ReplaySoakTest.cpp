@@ -56,8 +56,8 @@ Played play(const ModePlay& m, const std::string& pack) {
 }
 
 TEST(ReplaySoak, EachModesLevelPlaysAlikeAfterTheOtherModes) {
+    KESH_NEEDS_GENERATED_PACK(false);
     const std::string pack = testing_support::GeneratedPack::root();
-    if (pack.empty()) GTEST_SKIP() << "the build has not generated its content pack";
     GamePlatform::sharedInstance();
     engine::setLogSink([](const std::string&) {});
     const ModePlay modes[] = {

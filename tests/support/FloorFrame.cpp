@@ -8,10 +8,6 @@
 
 namespace testing_support {
 
-FloorFrame::FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int height) : FloorFrame(width, height) {
-    setFrame(frame);
-}
-
 void FloorFrame::setFrame(const std::vector<SDL_Vertex>& frame) {
     m_vertices.clear();
     const float w = static_cast<float>(m_width), h = static_cast<float>(m_height);

@@ -16,9 +16,7 @@ namespace testing_support {
 class FloorFrame {
 public:
     FloorFrame(int width, int height);
-    // frame: every triangle of a frame in pixels, six vertices a quad.
-    FloorFrame(const std::vector<SDL_Vertex>& frame, int width, int height);
-    // The quads of another frame.
+    // The quads of a frame: every triangle of it in pixels, six vertices a quad.
     void setFrame(const std::vector<SDL_Vertex>& frame);
     ~FloorFrame();
     FloorFrame(const FloorFrame&) = delete;

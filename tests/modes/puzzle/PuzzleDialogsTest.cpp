@@ -230,10 +230,7 @@ TEST_F(PuzzleDialogsTest, ALongLevelWordIsCutAt99BytesOnACharacterStart) {
     } putBack{root};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.size());
-        ASSERT_TRUE(writeFile(root + "/fonts/text_en.plist",
-                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                              "<key>level_label</key><string>" +
-                                  c.word + "</string>\n</dict>\n</plist>\n"));
+        ASSERT_TRUE(testing_support::writeTextDictionary(root, {{"level_label", c.word}}));
         TextFactory::purge();
         PuzzleScene* scene = start(115);
         std::vector<engine::LabelBMFont*> labels = childrenOf<engine::LabelBMFont>(scene->getPauseLayer());
