@@ -73,7 +73,7 @@ void GameObjMap::onEnter() {
 }
 
 void GameObjMap::buildBackground(Node* bg, int index) {
-    addPiece(bg, "back_5.png", {0.f, 0.f}, {0.f, -124.f});
+    m_water[index] = addPiece(bg, "back_5.png", {0.f, 0.f}, {0.f, -124.f});
     auto& stars = index == 0 ? m_stars1 : m_stars2;
     for (int k = 0; k < STARS; ++k) {
         GameObjStar* s = GameObjStar::create();
@@ -154,17 +154,14 @@ void GameObjMap::draw(Renderer& renderer, const Transform2D& world) {
         const float right = toMap.apply(Vec2(bg->getContentSize().width, 0.f)).x;
         const float gapEnd = next->getPositionX();
         if (gapEnd <= right) continue;
-        // The backdrop, then what is drawn on it up to its right edge (the
-        // water under the road).
+        // The backdrop, then the water drawn on it up to its right edge.
         stretchRightEdge(renderer, world, *bg, toMap, right, gapEnd);
-        for (Node* child : bg->getChildren()) {
-            const auto* piece = dynamic_cast<const Sprite*>(child);
-            if (!piece || !piece->isVisible()) continue;
-            const Transform2D pieceToMap = toMap * piece->nodeToParentTransform();
-            Vertex quad[4];
-            if (piece->worldQuad(pieceToMap, quad) && std::fabs(quad[1].x - right) < 0.25f)
-                stretchRightEdge(renderer, world, *piece, pieceToMap, right, gapEnd);
-        }
+        const Sprite* water = m_water[index];
+        if (!water || !water->isVisible()) continue;
+        const Transform2D waterToMap = toMap * water->nodeToParentTransform();
+        Vertex quad[4];
+        if (water->worldQuad(waterToMap, quad) && std::fabs(quad[1].x - right) < 0.25f)
+            stretchRightEdge(renderer, world, *water, waterToMap, right, gapEnd);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/Ptr.h"
 #include "engine/base/RefArray.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "sidegames/runner/GameObjStar.h"
 
 class GameObjMap : public engine::Node {
@@ -42,4 +43,7 @@ private:
 
     engine::Ptr<engine::RefArray<GameObjStar>> m_stars1;
     engine::Ptr<engine::RefArray<GameObjStar>> m_stars2;
+    // Each background's water, drawn up to its right edge; owned by the
+    // background.
+    engine::Sprite* m_water[2] = {nullptr, nullptr};
 };
