@@ -39,8 +39,8 @@ for suffix in png webp jpg; do
   mapfile -t small < <(find "$assets" -name "*.$suffix" -printf '%s %p\n' | sort -n | head -4 | cut -d' ' -f2-)
   pick picture "${small[@]}"
 done
-mapfile -t fonts < <(find "$assets" -name '*.ttf' | sort)
-pick ttf_font "${fonts[@]}"
+# The pack's faces, each once (the bubble grid's Arial is a copy).
+pick ttf_font "$assets"/fonts/*.ttf
 pick card_strings "$cards"/strings.xml
 pick bitmap_font "$assets"/fonts/*.fnt
 pick particles "$assets"/effects/*.plist

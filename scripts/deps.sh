@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libjsoncpp-dev libminizip-dev zlib1g-dev libtinyxml2-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libwebp-dev
-  xvfb xauth
+  xvfb xauth time
   libcairo2-dev libfreetype-dev fonts-dejavu-core libsndfile1-dev libjpeg-dev fonts-wqy-microhei
   fonts-liberation fonts-liberation2 fonts-inconsolata fonts-yanone-kaffeesatz
 )

@@ -13,6 +13,10 @@ copy=$work/assets
 cp -r "$assets" "$copy"
 # Level 3's task and path files, by the name its pack gives.
 path3=$("$pack" --path-id "$copy" 2>/dev/null || true)
+if [ -z "$path3" ]; then
+  echo "FAILED: level 3's path file is not named in $copy"
+  exit 1
+fi
 
 failed=0
 # <fixture> <file in the pack> <how: raw, or the data file type> <what the line names> <arguments...>
@@ -58,7 +62,5 @@ check picture/segment-past-the-end.jpg sidegames/cards/bg_table.jpg raw bg_table
 check ttf_font/cut-short.ttf "fonts/Marker Felt.ttf" raw "Marker Felt.ttf" "${blocks[@]}"
 check level_json/many-textures.json level/puzzle/3.dqv 2 level/puzzle/3.dqv "${level[@]}"
 check level_json/many-shooters.json level/puzzle/3.dqv 2 level/puzzle/3.dqv "${level[@]}"
-if [ -n "$path3" ]; then
-  check path_file/many-long-tracks.json "paths/$path3.mhw" 1 "paths/$path3.mhw" "${level[@]}"
-fi
+check path_file/many-long-tracks.json "paths/$path3.mhw" 1 "paths/$path3.mhw" "${level[@]}"
 exit $failed

@@ -14,7 +14,7 @@ struct SidePanels {
     // labels, the text items and the next-piece preview...
     static constexpr float BLOCKS_WIDTH = 380.f, BLOCKS_HEIGHT = 480.f;
     static constexpr SidePanel BLOCKS_COLUMN{238.f, 12.f, 139.f, 456.f};
-    // ...the darker box in it behind the preview (a 4 x 4 box of 16-unit
+    // ...the pale box in it behind the preview (a 4 x 4 box of 16-unit
     // cells standing at (272, 368))...
     static constexpr SidePanel BLOCKS_PREVIEW{262.f, 358.f, 84.f, 84.f};
     // ...and the well under the 13 x 28 board, which meets the bottom edge.

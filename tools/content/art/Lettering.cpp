@@ -16,7 +16,6 @@ struct Loaded {
     FT_Face faces[1] = {nullptr};
     cairo_font_face_t* cairoFaces[1] = {nullptr};
     std::string files[1];
-    std::string dir;
     std::string cjk;
 };
 
@@ -45,7 +44,6 @@ void setFont(cairo_t* cr, const TextStyle& style) {
 bool Lettering::init(const std::string& fontDir) {
     Loaded& l = loaded();
     if (l.library) return true;
-    l.dir = fontDir;
     if (FT_Init_FreeType(&l.library) != 0) {
         std::fprintf(stderr, "kesh_art: FreeType does not start\n");
         return false;
@@ -61,7 +59,6 @@ bool Lettering::init(const std::string& fontDir) {
     return true;
 }
 
-const std::string& Lettering::fontDir() { return loaded().dir; }
 void Lettering::setCjkFontFile(const std::string& path) { loaded().cjk = path; }
 const std::string& Lettering::cjkFontFile() { return loaded().cjk; }
 

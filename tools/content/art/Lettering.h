@@ -31,8 +31,6 @@ public:
     // Loads the faces from the folder holding the DejaVu TTF files; false
     // (and a message) when one is missing.
     static bool init(const std::string& fontDir);
-    // The folder given to init.
-    static const std::string& fontDir();
     // A font file with CJK characters (the chess pieces); "" when none was given.
     static void setCjkFontFile(const std::string& path);
     static const std::string& cjkFontFile();

@@ -53,7 +53,7 @@ CanvasPtr backdrop() {
     setColor(cr, kRim, 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // The well: dark, with faint cell lines.
+    // The well: pale, with faint cell lines.
     const Box well = inPicture(SidePanels::BLOCKS_WELL);
     const double left = well.x, right = well.x + well.w, top = well.y, bottom = well.y + well.h;
     // A frame on the three sides the board does not share with the edge.
