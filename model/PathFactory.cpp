@@ -41,18 +41,18 @@ PathManager* PathFactory::create(const std::string& name) {
                 control.emplace_back(static_cast<float>(JsonCppRead::integer(pt, "x")),
                                      static_cast<float>(JsonCppRead::integer(pt, "y")));
             }
-            const size_t count = PathFactoryRapid::sampleCount(control, PathFactoryRapid::MAX_TRACK_SAMPLES);
-            if (count <= PathFactoryRapid::MAX_TRACK_SAMPLES && count > PathFactoryRapid::MAX_FILE_SAMPLES - fileSamples) {
-                engine::log("[PathFactory] paths/%s.json holds more than %zu points; track %s and those after it are left out",
-                            name.c_str(), PathFactoryRapid::MAX_FILE_SAMPLES, type.asString().c_str());
-                break;
-            }
             Path* track = Path::create();
             if (!track) continue;
             if (!PathFactoryRapid::sampleTrack(control, track, false, true)) {
                 engine::log("[PathFactory] track %s is longer than %zu points; left out", type.asString().c_str(),
                             PathFactoryRapid::MAX_TRACK_SAMPLES);
                 continue;
+            }
+            const size_t count = static_cast<size_t>(track->points->count());
+            if (count > PathFactoryRapid::MAX_FILE_SAMPLES - fileSamples) {
+                engine::log("[PathFactory] paths/%s.json holds more than %zu points; track %s and those after it are left out",
+                            name.c_str(), PathFactoryRapid::MAX_FILE_SAMPLES, type.asString().c_str());
+                break;
             }
             fileSamples += count;
             manager->addPath(type.asString(), track);

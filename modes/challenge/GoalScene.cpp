@@ -158,12 +158,12 @@ void GoalScene::step(float) {
     // Cleared wins over a loss seen in the same poll. A level that ended
     // under the pause dialog leaves it first: the rest-score show and the
     // dialogs need the layer running. The clock stays stopped.
+    if (!levelHasEnded()) return;
+    leavePauseFor(m_pauseLayer, m_dimLayer);
     if (m_gameLayer->isCleared()) {
-        leavePauseFor(m_pauseLayer, m_dimLayer);
         m_gameState = STATE_CLEARED;
         m_gameLayer->showRestScore();
-    } else if (m_gameLayer->isFailed()) {
-        leavePauseFor(m_pauseLayer, m_dimLayer);
+    } else {
         levelFailed();
     }
 }
