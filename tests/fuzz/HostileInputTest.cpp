@@ -317,8 +317,6 @@ TEST_F(HostileInputTest, ArcadeRowWithARefusedNumberLosesOnlyThatMember) {
     EXPECT_EQ(Config::getStringForKey("achivement_arcade_unreadable", ""), text);
 }
 
-}  // namespace
-
 // Pictures are judged by their header before anything decodes them: a
 // chunk past the end once hung the decoder, a 69-byte header asked for
 // 14 GB, and bytes of other formats reached loaders never meant to run.
@@ -423,3 +421,5 @@ TEST_F(HostileInputTest, DamagedFontsFallBackToTheBuiltInFontWithOneLine) {
         EXPECT_NE(m_log[0].find("the built-in font is used"), std::string::npos) << m_log[0];
     }
 }
+
+}  // namespace
